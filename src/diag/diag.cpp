@@ -1,0 +1,161 @@
+#include "diag/diag.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/include.h"
+#include "lexer/reader.h"
+
+unsigned file_error_count = 0;
+unsigned file_warning_count = 0;
+int msg_column = 1;
+
+// Decimal digits of n as counted for wrapping: 1 to 5.
+static int dig(unsigned n) {
+  if (n >= 10000) return 5;
+  if (n >= 1000) return 4;
+  if (n >= 100) return 3;
+  if (n >= 10) return 2;
+  return 1;
+}
+
+static int len(std::string_view s) { return int(s.size()); }
+
+static void print_caret(unsigned col) {
+  fprintf(list_stream, "\n%8s", "");
+  for (unsigned i = 1; i < col; i++) putc(' ', list_stream);
+  putc('^', list_stream);
+}
+
+static void echo_with_caret(unsigned line, unsigned col) {
+  if (col == NO_COLUMN)
+    echo_source_line(line);
+  else if (col == PREVIOUS_STATEMENT)
+    echo_source_line(prev_stmt_first_line);
+  else if (echo_source_line(line))
+    print_caret(col);
+}
+
+static void start_message(const char* kind, unsigned line, unsigned col) {
+  const std::string_view k = kind;
+  msg_column = 1;
+  if (opt::novice) {
+    if (line == NO_LINE) {
+      fprintf(list_stream, "\n%s", kind);
+      msg_column += len(k);
+    } else {
+      echo_with_caret(line, col);
+      if (col == NO_COLUMN || col == PREVIOUS_STATEMENT) {
+        unsigned shown = col == NO_COLUMN ? line : prev_stmt_first_line;
+        fprintf(list_stream, "\n%s near line %u", kind, shown);
+        msg_column += len(k) + 11 + dig(line);
+      } else {
+        fprintf(list_stream, "\n%s near line %u col %u", kind, line, col);
+        msg_column += len(k) + 16 + dig(line) + dig(col);
+      }
+    }
+    if (!((opt::list || opt::symtab) && include_depth == 0)) {
+      if (line == NO_LINE) {
+        fputs(" in", list_stream);
+        msg_column += 3;
+      }
+      fprintf(list_stream, " file %s", reading_file_name.c_str());
+      msg_column += len(reading_file_name) + 6;
+    }
+    putc(':', list_stream);
+    msg_column += 1;
+  } else {
+    if (line != NO_LINE) echo_with_caret(line, col);
+    fprintf(list_stream, "\n\"%s\"", reading_file_name.c_str());
+    msg_column += len(reading_file_name) + 2;
+    if (line != NO_LINE) {
+      if (col == NO_COLUMN)
+        fprintf(list_stream, ", near line %u", line);
+      else if (col == PREVIOUS_STATEMENT)
+        fprintf(list_stream, ", near line %u", prev_stmt_first_line);
+      else
+        fprintf(list_stream, ", line %u col %u", line, col);
+      msg_column += 12 + dig(line);
+    }
+    fprintf(list_stream, ": %s:", kind);
+    msg_column += len(k) + 3;
+  }
+}
+
+void add_message_text(std::string_view text) {
+  putc(' ', list_stream);
+  msg_column += 1;
+  size_t i = 0;
+  while (i < text.size()) {
+    // A piece: a run of blanks, then a run of non-blanks.
+    size_t start = i;
+    while (i < text.size() && isspace((unsigned char)text[i])) i++;
+    while (i < text.size() && !isspace((unsigned char)text[i])) i++;
+    const int n = int(i - start);
+    if (opt::wrap > 0) {
+      msg_column += n;
+      if (msg_column > opt::wrap) {
+        putc('\n', list_stream);
+        msg_column = n;
+      }
+    }
+    fwrite(text.data() + start, 1, i - start, list_stream);
+  }
+}
+
+void report_error(unsigned line, unsigned col, std::string_view text) {
+  file_error_count++;
+  start_message("Error", line, col);
+  add_message_text(text);
+}
+
+void report_error_here(std::string_view text) {
+  report_error(line_now, col_now, text);
+}
+
+void report_warning(unsigned line, unsigned col, std::string_view text) {
+  file_warning_count++;
+  start_message("Warning", line, col);
+  add_message_text(text);
+}
+
+void report_appearance(unsigned line, unsigned col, std::string_view text) {
+  file_warning_count++;
+  start_message("Possibly misleading appearance", line, col);
+  add_message_text(text);
+}
+
+void report_nonstandard(unsigned line, unsigned col) {
+  file_warning_count++;
+  start_message("Warning", line, col);
+  add_message_text("Nonstandard syntax");
+}
+
+void report_nonportable(unsigned line, unsigned col, std::string_view text) {
+  file_warning_count++;
+  start_message("Nonportable usage", line, col);
+  add_message_text(text);
+}
+
+void report_internal_error(int severity, unsigned line, unsigned col,
+                           std::string_view text) {
+  fflush(list_stream);
+  fputs("\nOops", stderr);
+  if (line != NO_LINE) {
+    fprintf(stderr, " at line %u", line);
+    if (col != NO_COLUMN) fprintf(stderr, " at col %u", col);
+  }
+  fprintf(stderr, " in file %s -- %.*s", reading_file_name.c_str(),
+          int(text.size()), text.data());
+  if (severity == 1) {
+    fputs("\nScrutor aborted\n", stderr);
+    exit(1);
+  }
+}
+
+void internal_error_tail(std::string_view text) {
+  fprintf(stderr, " %.*s", int(text.size()), text.data());
+}

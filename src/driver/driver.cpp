@@ -1,0 +1,347 @@
+#include "driver/driver.h"
+
+#include <sys/stat.h>
+
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+#include "diag/diag.h"
+#include "driver/options.h"
+#include "lexer/include.h"
+#include "lexer/reader.h"
+#include "lexer/tokenizer.h"
+#include "parser/parser.h"
+#include "progcheck/progcheck.h"
+#include "project/project.h"
+#include "symtab/intrinsic.h"
+#include "symtab/symtab.h"
+
+FILE* list_stream = stdout;
+FILE* project_stream = nullptr;
+FILE* declaration_stream = nullptr;
+std::string declaration_file_name;
+std::string reading_file_name;
+std::string outer_file_name;
+std::optional<std::string> first_file_name;
+unsigned file_counter = 0;
+unsigned files_processed = 0;
+
+static const char* const BANNER = "SCRUTOR Version 1.0 December 2026";
+static const char* const PATCH_TEXT = "Patch Level 1";
+static const char* const STDIN_PROJECT_FILE = "scrutor.prj";
+
+static bool started_processing = false;
+static bool last_input_was_stdin = false;
+static bool file_argument_seen = false;
+
+// Messages about the run go to standard error, after whatever the listing
+// stream holds so far.
+static void run_message(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+static void run_message(const char* fmt, ...) {
+  fflush(list_stream);
+  va_list ap;
+  va_start(ap, fmt);
+  vfprintf(stderr, fmt, ap);
+  va_end(ap);
+}
+
+bool has_extension(const std::string& name) {
+  if (name.empty()) return false;
+  for (size_t i = name.size() - 1; i > 0; i--) {
+    if (name[i] == '.') return true;
+    if (name[i] == '/') return false;
+  }
+  return name[0] == '.';
+}
+
+std::string add_default_extension(const std::string& name, const char* ext) {
+  return has_extension(name) ? name : name + ext;
+}
+
+std::string replace_extension(const std::string& name, const char* ext) {
+  if (!has_extension(name)) return name + ext;
+  return name.substr(0, name.rfind('.')) + ext;
+}
+
+bool ends_with_extension(const std::string& name, const char* ext) {
+  const size_t n = strlen(ext);
+  if (name.size() < n) return false;
+  return strncasecmp(name.c_str() + name.size() - n, ext, n) == 0;
+}
+
+FILE* open_input_file(const std::string& name) {
+  FILE* f = fopen(name.c_str(), "r");
+  if (!f) return nullptr;
+  struct stat st;
+  if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
+    fclose(f);
+    return nullptr;
+  }
+  return f;
+}
+
+bool processing_started() { return started_processing; }
+
+// Digits of `usage` and `intrinsic`, and the check reset, after a change of
+// settings.
+static void update_settings() {
+  check_reset_if_needed();
+  if (update_derived_settings()) apply_intrinsic_setting(opt::intrinsic);
+}
+
+void print_banner() {
+  using namespace opt;
+  if ((list || symtab || !quiet) && !version) fputs("\n", list_stream);
+  fprintf(list_stream, "%s", BANNER);
+  if (help || version) fprintf(list_stream, " %s", PATCH_TEXT);
+  if (list || symtab || !quiet || version) fputs("\n", list_stream);
+}
+
+void print_file_summary(const std::string& name) {
+  using namespace opt;
+  const unsigned e = file_error_count, w = file_warning_count;
+  const bool spaced = list || symtab || (!quiet && e + w != 0);
+  if (spaced) fputs("\n", list_stream);
+  if (list || symtab || !quiet || e != 0)
+    fprintf(list_stream, "\n %u syntax error%s detected in file %s", e,
+            e == 1 ? "" : "s", name.c_str());
+  if (w != 0)
+    fprintf(list_stream, "\n %u warning%s issued in file %s", w,
+            w == 1 ? "" : "s", name.c_str());
+  if (spaced) fputs("\n", list_stream);
+  file_error_count = 0;
+  file_warning_count = 0;
+}
+
+void open_output_file(const std::optional<std::string>& name) {
+  opt::output_name_pending = false;
+  if (!name || name->empty()) return;
+  const std::string file = add_default_extension(*name, ".lis");
+  fflush(list_stream);
+  FILE* f = fopen(file.c_str(), "w");
+  if (!f) {
+    run_message("\nCannot open %s for output\n", file.c_str());
+    return;
+  }
+  run_message("\nOutput sent to file %s\n", file.c_str());
+  list_stream = f;
+}
+
+void fix_wordsize() {
+  if (!started_processing) {
+    started_processing = true;
+    opt::wordsize_in_force = opt::wordsize;
+    if (opt::wordsize != 0 && opt::wordsize != 4)
+      set_default_sizes_for_wordsize(opt::wordsize);
+  } else if (opt::wordsize != opt::wordsize_in_force) {
+    run_message("\nSorry-Cannot change wordsize after processing starts");
+    opt::wordsize = opt::wordsize_in_force;
+  }
+}
+
+void process_file(FILE* in, const std::string& name) {
+  reading_file_name = outer_file_name = name;
+  reset_reader_for_file(in);
+  parse_file();
+  finish_reader();
+
+  if (opt::project && project_stream) {
+    write_project_file(project_stream);
+    fclose(project_stream);
+    project_stream = nullptr;
+  }
+  if (opt::makedcls > 0 && declaration_stream && declaration_stream != stdout) {
+    const long written = ftell(declaration_stream);
+    fclose(declaration_stream);
+    if (written == 0) remove(declaration_file_name.c_str());
+  }
+  declaration_stream = nullptr;
+
+  if (opt::portability_tab && tab_file) {
+    if (*tab_file == outer_file_name) {
+      report_nonportable(NO_LINE, NO_COLUMN, "File");
+    } else {
+      report_nonportable(NO_LINE, NO_COLUMN, "Included file");
+      add_message_text(*tab_file);
+    }
+    add_message_text("contains tabs");
+  }
+  print_file_summary(name);
+}
+
+// Opens the project file of the current input in project mode and says so.
+static void open_project_stream(const std::string& name) {
+  project_stream = fopen(name.c_str(), "w");
+}
+
+static void report_project_stream(const std::string& name) {
+  if (!project_stream)
+    run_message("\nCannot open %s for output\n", name.c_str());
+  else if (!opt::quiet)
+    run_message("\nProject file is %s\n", name.c_str());
+}
+
+static void process_input_argument(const std::string& a) {
+  files_processed++;
+  file_argument_seen = true;
+  last_input_was_stdin = false;
+  const std::string s = add_default_extension(a, ".f");
+  const std::string p = replace_extension(a, ".prj");
+  const std::string d = replace_extension(a, ".dcl");
+  if (!first_file_name) first_file_name = a;
+
+  FILE* in = nullptr;
+  bool is_project_input = false;
+  std::string name = s;
+  if (opt::project) {
+    if (ends_with_extension(s, ".prj")) {
+      run_message("Input from %s disallowed in project mode\n", s.c_str());
+      return;
+    }
+    in = open_input_file(s);
+    if (!in) {
+      run_message("Cannot open file %s\n", s.c_str());
+      return;
+    }
+    open_project_stream(p);
+  } else {
+    if (s != a) {
+      in = open_input_file(p);
+      if (in) {
+        is_project_input = true;
+        name = p;
+      }
+    }
+    if (!in) {
+      in = open_input_file(s);
+      if (!in) {
+        run_message("Cannot open file %s\n", s.c_str());
+        return;
+      }
+      is_project_input = ends_with_extension(s, ".prj");
+    }
+  }
+
+  declaration_stream = nullptr;
+  // A source file that itself ends in ".dcl" would be its own declaration
+  // file: it is never opened for writing.
+  if (opt::makedcls > 0 && !is_project_input && d != s) {
+    declaration_file_name = d;
+    declaration_stream = fopen(d.c_str(), "w");
+  }
+
+  if (!(opt::quiet && is_project_input))
+    fprintf(list_stream, "\nFile %s:%s", name.c_str(),
+            opt::list || opt::symtab ? "\n" : "");
+  if (opt::project) report_project_stream(p);
+
+  fix_wordsize();
+  if (is_project_input) {
+    reading_file_name = p;
+    read_project_file(in, p);
+  } else {
+    process_file(in, name);
+  }
+  fclose(in);
+}
+
+static void read_standard_input() {
+  print_banner();
+  if (opt::output_name_pending) open_output_file(opt::output);
+  if (opt::project) {
+    open_project_stream(STDIN_PROJECT_FILE);
+    report_project_stream(STDIN_PROJECT_FILE);
+  }
+  files_processed++;
+  last_input_was_stdin = true;
+  fix_wordsize();
+  process_file(stdin, STD_INPUT_NAME);
+}
+
+void finish_run() {
+  using namespace opt;
+  if (!extern_)
+    usage_subprogs &= ~1;
+  else if (check_reset_done())
+    usage_subprogs |= 1;
+
+  if (calltree > 0) {
+    reference = vcg = show_call_tree = false;
+    switch (calltree % 4) {
+      case 2: reference = true; break;
+      case 3: vcg = true; break;
+      default: show_call_tree = true; break;
+    }
+  }
+
+  FILE* graph = nullptr;
+  if (vcg) {
+    if (last_input_was_stdin || !file_argument_seen || !first_file_name) {
+      graph = stdout;
+    } else {
+      const std::string g = replace_extension(*first_file_name, ".vcg");
+      // Never write the graph over the source it was named after.
+      if (g != *first_file_name) graph = fopen(g.c_str(), "w");
+      if (!graph) {
+        run_message("\nCannot open %s for output\n", g.c_str());
+        vcg = false;
+      }
+    }
+  }
+
+  call_structure_stage(graph);
+  common_usage_stage();
+  common_consistency_stage();
+  subprogram_pass();
+
+  if (graph && graph != stdout) fclose(graph);
+}
+
+void print_resource_report() {}
+
+[[noreturn]] void scrutor_main(int argc, char** argv) {
+  list_stream = stdout;
+  project_stream = nullptr;
+  file_error_count = file_warning_count = 0;
+
+  read_environment_options();
+  read_startup_file();
+  update_settings();
+
+  build_keytab_index();
+  build_intrinsic_table();
+  init_symbol_tables();
+
+  for (int i = 1; i < argc; i++) {
+    const std::string a = argv[i];
+    if (!a.empty() && a[0] == '-') {
+      apply_option(a, "commandline");
+      update_settings();
+      if (!opt::version && !opt::help) continue;
+    }
+    if (a == "?") opt::help = true;
+    if (opt::output_name_pending) open_output_file(opt::output);
+    if (file_counter == 0) print_banner();
+    file_counter++;
+    if (opt::version) {
+      opt::version = false;
+    } else if (opt::help) {
+      opt::help = false;
+      print_help(list_stream);
+    } else {
+      process_input_argument(a);
+    }
+  }
+
+  if (file_counter == 0) read_standard_input();
+
+  if (files_processed > 0) {
+    finish_run();
+    fputs("\n", list_stream);
+  }
+  if (opt::resources) print_resource_report();
+  fflush(list_stream);
+  exit(0);
+}

@@ -1,0 +1,3 @@
+#include "lexer/tokenizer.h"
+
+void build_keytab_index() {}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds Scrutor into build/ (or build-sanitize/ with --sanitize), first
+# installing a missing build tool when run as root.
+set -eu
+cd "$(dirname "$0")/.."
+
+# tool-to-check  Debian-package
+need=(
+  "cmake cmake"
+  "g++ g++"
+  "bison bison"
+  "/usr/include/gtest/gtest.h libgtest-dev"
+)
+missing=()
+for entry in "${need[@]}"; do
+  set -- $entry
+  if [[ $1 == /* ]]; then [ -e "$1" ] || missing+=("$2")
+  else command -v "$1" > /dev/null || missing+=("$2"); fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" = 0 ] && command -v apt-get > /dev/null; then
+    echo "Installing ${missing[*]} ..." >&2
+    apt-get update -qq > /dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" > /dev/null
+  else
+    echo "Missing build tools; please install the package(s): ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+dir=build
+flags=()
+if [ "${1:-}" = --sanitize ]; then
+  dir=build-sanitize
+  flags+=(-DSCRUTOR_SANITIZE=ON)
+fi
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" > /dev/null
+cmake --build "$dir" -j "$(nproc)"
