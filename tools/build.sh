@@ -3,6 +3,7 @@
 # installing a missing build tool when run as root.
 set -eu
 cd "$(dirname "$0")/.."
+mode=${1:-}
 
 # tool-to-check  Debian-package
 need=(
@@ -13,9 +14,9 @@ need=(
 )
 missing=()
 for entry in "${need[@]}"; do
-  set -- $entry
-  if [[ $1 == /* ]]; then [ -e "$1" ] || missing+=("$2")
-  else command -v "$1" > /dev/null || missing+=("$2"); fi
+  read -r tool package <<< "$entry"
+  if [[ $tool == /* ]]; then [ -e "$tool" ] || missing+=("$package")
+  else command -v "$tool" > /dev/null || missing+=("$package"); fi
 done
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ] && command -v apt-get > /dev/null; then
@@ -30,7 +31,7 @@ fi
 
 dir=build
 flags=()
-if [ "${1:-}" = --sanitize ]; then
+if [ "$mode" = --sanitize ]; then
   dir=build-sanitize
   flags+=(-DSCRUTOR_SANITIZE=ON)
 fi
