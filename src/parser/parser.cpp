@@ -4,6 +4,8 @@
 
 #include "lexer/reader.h"
 
+int stmt_level = 0;
+
 void parse_file() {
   while (char_now != EOF) advance_char();
 }
