@@ -1,7 +1,312 @@
 #include "symtab/symtab.h"
 
-void init_symbol_tables() { reset_unit_tables(); }
+#include <cstring>
 
-void reset_unit_tables() {}
+#include "diag/diag.h"
+#include "driver/options.h"
+#include "lexer/include.h"
+#include "lexer/reader.h"
+#include "symtab/intrinsic.h"
+#include "symtab/pools.h"
 
-void set_default_sizes_for_wordsize(int) {}
+namespace {
+
+// The live hash table.
+hash_slot live_slots[HASH_SIZE];
+
+// Where reset_unit_tables leaves the global names: the table that entering
+// every global entry, in table order, into an empty hash table gives.  It
+// only changes by appending global entries, so it is kept up to date as
+// they are made instead of being rebuilt at every reset.  The hash depends
+// on `sixchar`; the layout remembers the value it was built with and is
+// rebuilt whole when a reset finds the switch changed.
+hash_slot global_layout[HASH_SIZE];
+bool layout_valid = false;
+bool layout_sixchar = false;
+
+// The slots in which the live table may differ from the layout: every slot
+// claimed, linked or laid out since the last reset.  Restoring them brings
+// the live table back to the layout.
+int dirty_slots[HASH_SIZE];
+bool slot_is_dirty[HASH_SIZE];
+int dirty_count = 0;
+
+local_entry local_symtab[LOCSYMTABSZ];
+int local_count = 0;
+
+global_entry global_symtab[GLOBSYMTABSZ];
+int global_count = 0;
+
+int param_seq_count = 0;
+
+unit_resource_maxima maxima;
+
+void touch_slot(int slot) {
+  if (!slot_is_dirty[slot]) {
+    slot_is_dirty[slot] = true;
+    dirty_slots[dirty_count++] = slot;
+  }
+}
+
+// The slot of `name` in `table`, probing from its hash: the name's own slot
+// or the first free one.  -1 when every slot holds another name.
+int probe(const hash_slot* table, const char* name) {
+  uint32_t h = hash_name(name);
+  for (int tries = 0; tries < HASH_SIZE; tries++, h++) {
+    const int slot = int(h % uint32_t(HASH_SIZE));
+    if (!table[slot].name || std::strcmp(table[slot].name, name) == 0)
+      return slot;
+  }
+  return -1;
+}
+
+// Enters a global entry's name into the layout as a reset re-enters it.
+void lay_out_global(global_entry* g, bool mark_dirty) {
+  const int slot = probe(global_layout, g->name);
+  // The layout holds at most GLOBSYMTABSZ names, fewer than its slots.
+  hash_slot& s = global_layout[slot];
+  s.name = g->name;
+  if (g->storage_class == CLASS_COMMON)
+    s.global_common = g;
+  else
+    s.global = g;
+  if (mark_dirty) touch_slot(slot);
+}
+
+void rebuild_layout() {
+  std::memset(static_cast<void*>(global_layout), 0, sizeof global_layout);
+  layout_sixchar = opt::sixchar;
+  layout_valid = true;
+  for (int i = 0; i < global_count; i++)
+    lay_out_global(&global_symtab[i], false);
+  std::memcpy(static_cast<void*>(live_slots), global_layout, sizeof live_slots);
+  for (int i = 0; i < dirty_count; i++) slot_is_dirty[dirty_slots[i]] = false;
+  dirty_count = 0;
+}
+
+int find_slot(const char* name, bool copy_name) {
+  const int slot = probe(live_slots, name);
+  if (slot < 0) {
+    report_internal_error(1, line_now, NO_COLUMN,
+                          "out of space in hash table\n"
+                          "Recompile me with larger HASH_SIZE value\n");
+    return 0;
+  }
+  hash_slot& s = live_slots[slot];
+  if (!s.name) {
+    s.name = copy_name ? alloc_local_text(name) : name;
+    s.local = s.local_common = nullptr;
+    s.global = s.global_common = nullptr;
+    touch_slot(slot);
+  }
+  return slot;
+}
+
+int first_letter_cell(const local_entry* e) {
+  return e->name ? implicit_cell(e->name[0]) : -1;
+}
+
+void raise_to(unsigned long& max, unsigned long value) {
+  if (value > max) max = value;
+}
+
+}  // namespace
+
+const hash_slot (&hash_table)[HASH_SIZE] = live_slots;
+
+int letter_default_type[IMPLICIT_CELLS];
+int32_t letter_default_size[IMPLICIT_CELLS];
+const char* letter_default_len_text[IMPLICIT_CELLS];
+
+// ---- Start-up and unit boundaries ------------------------------------
+
+void init_symbol_tables() {
+  global_count = 0;
+  reset_all_pools();
+  std::memset(static_cast<void*>(live_slots), 0, sizeof live_slots);
+  for (int i = 0; i < dirty_count; i++) slot_is_dirty[dirty_slots[i]] = false;
+  dirty_count = 0;
+  layout_valid = false;
+  maxima = unit_resource_maxima{};
+  reset_unit_tables();
+}
+
+void reset_unit_tables() {
+  local_count = 0;
+  reset_unit_pools();
+  param_seq_count = 0;
+  if (!layout_valid || layout_sixchar != opt::sixchar) {
+    rebuild_layout();
+  } else {
+    for (int i = 0; i < dirty_count; i++) {
+      const int slot = dirty_slots[i];
+      live_slots[slot] = global_layout[slot];
+      slot_is_dirty[slot] = false;
+    }
+    dirty_count = 0;
+  }
+  reset_implicit_rules();
+}
+
+void set_default_sizes_for_wordsize(int w) {
+  if (w <= 0) return;
+  default_size_of[TYPE_INTEGER] = w;
+  default_size_of[TYPE_REAL] = w;
+  default_size_of[TYPE_LOGICAL] = w;
+  default_size_of[TYPE_DOUBLE] = 2 * w;
+  default_size_of[TYPE_COMPLEX] = 2 * w;
+  default_size_of[TYPE_DCOMPLEX] = 4 * w;
+}
+
+// ---- Hash table ------------------------------------------------------
+
+uint32_t hash_chars(const char* name, size_t n) {
+  uint32_t h = 0;
+  for (size_t i = 0; i < n; i += 4) {
+    uint32_t group = 0;
+    for (size_t k = i; k < i + 4; k++)
+      group = (group << 8) | (k < n ? static_cast<unsigned char>(name[k]) : 0u);
+    h ^= group;
+  }
+  return h;
+}
+
+uint32_t hash_name(const char* name) {
+  size_t n = std::strlen(name);
+  if (opt::sixchar && n > 6) n = 6;
+  return hash_chars(name, n);
+}
+
+int find_hash_slot(const char* name) { return find_slot(name, true); }
+
+int find_hash_slot_keeping_text(const char* name) {
+  return find_slot(name, false);
+}
+
+int lookup_hash_slot(const char* name) {
+  const int slot = probe(live_slots, name);
+  return slot >= 0 && live_slots[slot].name ? slot : -1;
+}
+
+// ---- Local and global tables ------------------------------------------
+
+local_entry* add_local_entry(int slot, int type, int storage_class) {
+  if (local_count >= LOCSYMTABSZ) {
+    report_internal_error(1, line_now, NO_COLUMN,
+                          "out of space in local symbol table\n"
+                          "Recompile me with larger LOCSYMTABSZ value\n");
+    return nullptr;
+  }
+  local_entry* e = &local_symtab[local_count++];
+  *e = local_entry{};
+  hash_slot& s = live_slots[slot];
+  e->name = s.name;
+  e->equiv_next = e;
+  e->size = default_size_of[type & 0xF];
+  e->type = type & 0xF;
+  e->storage_class = storage_class & 0xF;
+  e->in_include = include_depth > 0;
+  if (storage_class == CLASS_COMMON)
+    s.local_common = e;
+  else
+    s.local = e;
+  touch_slot(slot);
+  return e;
+}
+
+global_entry* add_global_entry(int slot, int type, int storage_class) {
+  if (global_count >= GLOBSYMTABSZ) {
+    report_internal_error(1, line_now, NO_COLUMN,
+                          "out of space in global symbol table\n"
+                          "Recompile me with larger GLOBSYMTABSZ value\n");
+    return nullptr;
+  }
+  global_entry* g = &global_symtab[global_count++];
+  *g = global_entry{};
+  hash_slot& s = live_slots[slot];
+  g->name = alloc_global_text(s.name);
+  g->size = default_size_of[type & 0xF];
+  g->type = type & 0xF;
+  g->storage_class = storage_class & 0xF;
+  if (storage_class == CLASS_COMMON)
+    s.global_common = g;
+  else
+    s.global = g;
+  touch_slot(slot);
+  if (layout_valid && layout_sixchar == opt::sixchar)
+    lay_out_global(g, true);
+  else
+    layout_valid = false;
+  return g;
+}
+
+local_entry* local_table() { return local_symtab; }
+int local_entry_count() { return local_count; }
+global_entry* global_table() { return global_symtab; }
+int global_entry_count() { return global_count; }
+
+int next_param_seq_num() { return ++param_seq_count; }
+
+// ---- Implicit typing -------------------------------------------------
+
+int implicit_cell(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a';
+  if (c == '$') return 26;
+  if (c == '_') return 27;
+  return -1;
+}
+
+void reset_implicit_rules() {
+  for (int i = 0; i < IMPLICIT_CELLS; i++) {
+    letter_default_type[i] =
+        i >= 'I' - 'A' && i <= 'N' - 'A' ? TYPE_INTEGER : TYPE_REAL;
+    letter_default_size[i] = SIZE_UNSTATED;
+    letter_default_len_text[i] = nullptr;
+  }
+}
+
+int effective_type(const local_entry* e) {
+  if (e->type != TYPE_UNDEF) return e->type;
+  if (e->storage_class == CLASS_SUBPROGRAM && !e->invoked_as_function)
+    return TYPE_SUBROUTINE;
+  if (e->is_intrinsic && e->invoked_as_function && e->info.intrinsic)
+    return e->info.intrinsic->result_type;
+  const int cell = first_letter_cell(e);
+  return cell < 0 ? TYPE_UNDEF : letter_default_type[cell];
+}
+
+int32_t effective_size(const local_entry* e) {
+  if (e->type != TYPE_UNDEF) return e->size;
+  const int cell = first_letter_cell(e);
+  return cell < 0 ? SIZE_UNSTATED : letter_default_size[cell];
+}
+
+const char* effective_size_text(const local_entry* e) {
+  if (e->type == TYPE_UNDEF) {
+    const int cell = first_letter_cell(e);
+    return cell < 0 ? nullptr : letter_default_len_text[cell];
+  }
+  if (e->is_array) {
+    // Only a character array has a length cell after its bound texts.
+    if (e->type != TYPE_CHARACTER || !e->text_ref.dim_texts) return nullptr;
+    return e->text_ref.dim_texts[shape_dims(e->info.shape)];
+  }
+  return e->text_ref.text;
+}
+
+// ---- Resource use ----------------------------------------------------
+
+const unit_resource_maxima& resource_maxima() { return maxima; }
+
+void record_unit_resource_use() {
+  const pool_counts c = current_pool_counts();
+  raise_to(maxima.local_string_chars, c.local_string_chars);
+  raise_to(maxima.token_text_chars, c.token_text_chars);
+  raise_to(maxima.tokens, c.tokens);
+  raise_to(maxima.token_lists, c.token_lists);
+  raise_to(maxima.param_infos, c.param_infos);
+  raise_to(maxima.text_ptrs, c.text_ptrs);
+  raise_to(maxima.local_symbols, static_cast<unsigned long>(local_count));
+  maxima.global_symbols = static_cast<unsigned long>(global_count);
+}
