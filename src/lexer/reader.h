@@ -1,13 +1,28 @@
 // The fixed-form source line reader: a one-character window over the
 // statement text of the file being read, and the source listing.
+//
+// The window delivers source characters with continuation lines joined and
+// comments removed.  Besides the characters 0-126 and 128-255 it delivers:
+//   EOS (127)  between statements (column 0);
+//   '\n'       where a continuation line joins, in place of its mark
+//              (column 6, or 7 for a DEC tab continuation);
+//   EOF (-1)   at the end of input.
+// At the end of each file the last statement is ended with EOS and one more
+// EOS follows before EOF (or before the including file goes on).
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // End of statement, delivered between statements.
 inline constexpr int EOS = 127;
+
+// Characters of a source line that are kept; the rest of a longer line is
+// dropped.
+inline constexpr int MAX_LINE_LENGTH = 132;
 
 // The window.
 extern int char_before, char_now, char_ahead;
@@ -15,18 +30,39 @@ extern unsigned line_now, col_now, line_ahead, col_ahead;
 // The line used by messages placed at column 0.
 extern unsigned prev_stmt_first_line;
 
-// Line counts over the whole run.
+// Set whenever char_now moves past an EOS (a new statement begins); the
+// tokenizer clears it.
+extern bool stmt_start_mode;
+
+// Kept by the constant scanners: char_ahead is inside a string (opened by
+// quote_char) or inside a Hollerith constant.  The reader then does not take
+// '!' as the start of a comment, nor count a tab as a tab of the file.
+extern bool in_string;
+extern char quote_char;
+extern bool in_hollerith;
+
+// Line counts over the whole run: all lines read, and non-comment lines.
 extern unsigned long total_line_count, stmt_line_count;
 
 // The first file of the current top-level file in which a tab was read
 // outside strings and Hollerith constants.
 extern std::optional<std::string> tab_file;
 
-// Starts reading a new top-level file from `in`.
+// Starts reading a new top-level file from `in`: no tab file yet, include
+// depth 0, then init_reader.
 void reset_reader_for_file(FILE* in);
+
+// Resets the window for a new file read from `in` (a top-level file or an
+// include file) and primes it, so that char_now is the first character of
+// the first statement.
+void init_reader(FILE* in);
 
 // Moves the window by one character.
 void advance_char();
+
+// Moves only the lookahead past white space (blanks, tabs and continuation
+// line feeds); char_before, char_now and their position stay.
+void skip_blanks_ahead();
 
 // After the whole file has been consumed: echoes the last line with a
 // listing.
@@ -36,5 +72,52 @@ void finish_reader();
 // it; true when that line is visible on the output.
 bool echo_source_line(unsigned number);
 
-// Prints one numbered listing line.
+// Prints one numbered listing line: "\n %6u " and the text.  In DEC tab
+// format a tab among the first six columns is printed as blanks up to
+// column 6.
 void print_source_line(FILE* stream, const char* text, unsigned number);
+void print_source_line(FILE* stream, const char* text, size_t length,
+                       unsigned number);
+
+// The raw text of the lookahead line (the line that holds char_ahead),
+// terminated by a NUL after `lookahead_line_length()` characters (the text
+// itself may hold NUL bytes), and the index of char_ahead in it (-1 while
+// char_ahead is the EOS before its first character).
+const char* lookahead_line_text();
+int lookahead_line_length();
+int lookahead_index();
+
+// Number of the line in the current line buffer (the line before the
+// lookahead line).
+unsigned current_line_number();
+
+// The last preprocessor line read: whether it was a line directive (it
+// carried a line number), and the file name it gave, if any.  Both are set
+// anew for every line that begins with '#'.
+bool pending_line_directive();
+std::optional<std::string_view> pending_line_directive_name();
+
+// The input stream being read.
+FILE* reader_input();
+
+// Everything the reader needs to go on with a file after an include file
+// has been read in between.
+struct reader_frame {
+  FILE* input;
+  std::string file_name;  // reading_file_name
+  char ahead_text[MAX_LINE_LENGTH + 1];
+  int ahead_length;
+  int ahead_index;
+  int char_now, char_ahead;
+  unsigned line_now, col_now, line_ahead, col_ahead;
+  bool ahead_printed;
+  bool list;  // the listing switch
+  unsigned long file_line_count;  // non-comment lines read so far
+};
+
+// Saves the window of the file being read, before an include file starts.
+void save_reader_frame(reader_frame& frame);
+// Puts a saved window back (reading_file_name and the listing switch
+// included) when the include file has ended, so that the next advance_char
+// goes on after the INCLUDE statement, with a new statement.
+void restore_reader_frame(const reader_frame& frame);

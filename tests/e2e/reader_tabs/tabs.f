@@ -1,0 +1,3 @@
+      PROGRAM TABS
+	X = 1.0
+      END

@@ -1,0 +1,2 @@
+     &PROGRAM FIRST
+      END

@@ -1,0 +1,707 @@
+#include "lexer/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "diag/diag.h"
+#include "lexer/include.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// One character delivered by the window, with its position.
+struct delivered {
+  int c;
+  unsigned line, col;
+};
+
+// Renders a delivered stream: EOS as '|', a continuation line feed as '~',
+// anything else as itself.
+std::string render(const std::vector<delivered>& chars) {
+  std::string s;
+  for (const auto& d : chars) {
+    if (d.c == EOS)
+      s += '|';
+    else if (d.c == '\n')
+      s += '~';
+    else
+      s += char(d.c);
+  }
+  return s;
+}
+
+class ReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_options_to_defaults();
+    opt::wrap = 0;  // messages on one line each
+    reading_file_name = outer_file_name = "prog.f";
+    file_error_count = file_warning_count = 0;
+  }
+  void TearDown() override {
+    // Leave the reader idle, with nothing left to print, for other tests.
+    in_string = in_hollerith = false;
+    FILE* empty = tmpfile();
+    reset_reader_for_file(empty);
+    fclose(empty);
+    close_input();
+    reset_options_to_defaults();
+  }
+
+  // Starts reading `text` as a top-level file.
+  void open(const std::string& text) {
+    close_input();
+    input_ = tmpfile();
+    fwrite(text.data(), 1, text.size(), input_);
+    rewind(input_);
+    reset_reader_for_file(input_);
+  }
+
+  void close_input() {
+    if (input_) fclose(input_);
+    input_ = nullptr;
+  }
+
+  // Everything the window delivers up to EOF, char_now first.
+  std::vector<delivered> drain() {
+    std::vector<delivered> out;
+    for (int guard = 0; char_now != EOF && guard < 1000000; guard++) {
+      out.push_back({char_now, line_now, col_now});
+      advance_char();
+    }
+    return out;
+  }
+
+  std::vector<delivered> read_all(const std::string& text) {
+    open(text);
+    return drain();
+  }
+
+  std::string stream_of(const std::string& text) {
+    return render(read_all(text));
+  }
+
+  // Drains the file the way the constant scanners keep the reader's flags:
+  // quoted strings (with doubled quotes) set in_string, and a count
+  // followed by H sets in_hollerith for that many characters.
+  std::vector<delivered> drain_scanning_constants() {
+    std::vector<delivered> out;
+    auto take = [&] {
+      out.push_back({char_now, line_now, col_now});
+      advance_char();
+    };
+    while (char_now != EOF) {
+      if (char_now == '\'' || char_now == '"') {
+        quote_char = char(char_now);
+        in_string = true;
+        take();
+        while (in_string && char_now != EOS && char_now != EOF) {
+          if (char_now == quote_char) {
+            in_string = false;
+            take();
+            if (char_now == quote_char) {
+              in_string = true;
+              take();
+            }
+          } else {
+            take();
+          }
+        }
+        in_string = false;
+      } else if (char_now >= '1' && char_now <= '9' &&
+                 (char_ahead == 'H' || char_ahead == 'h')) {
+        int count = char_now - '0';
+        in_hollerith = true;
+        take();  // the count
+        if (count == 1) in_hollerith = false;
+        take();  // the H
+        for (; count > 0 && char_now != EOS && char_now != EOF; count--) {
+          if (count == 2) in_hollerith = false;
+          take();
+        }
+        in_hollerith = false;
+      } else {
+        take();
+      }
+    }
+    return out;
+  }
+
+  FILE* input_ = nullptr;
+};
+
+// Finds the first delivered character c at or after index `from`.
+const delivered* find_char(const std::vector<delivered>& chars, int c,
+                           size_t from = 0) {
+  for (size_t i = from; i < chars.size(); i++)
+    if (chars[i].c == c) return &chars[i];
+  return nullptr;
+}
+
+TEST_F(ReaderTest, StatementsEndWithEosAndTheFileWithOneMore) {
+  const auto chars = read_all("      X=1\n      Y=2\n");
+  EXPECT_EQ(render(chars), "      X=1|      Y=2||");
+  // The EOS between statements is at column 0 of the next statement's line.
+  ASSERT_EQ(chars[9].c, EOS);
+  EXPECT_EQ(chars[9].line, 2u);
+  EXPECT_EQ(chars[9].col, 0u);
+  EXPECT_EQ(chars[6].line, 1u);
+  EXPECT_EQ(chars[6].col, 7u);
+  EXPECT_EQ(char_now, EOF);
+}
+
+TEST_F(ReaderTest, EmptyOrCommentOnlyFileDeliversEofAtOnce) {
+  for (const char* text : {"", "C only a comment\n\n   \n*\n", "\n"}) {
+    open(text);
+    EXPECT_EQ(char_now, EOF) << text;
+  }
+}
+
+TEST_F(ReaderTest, EndOfFileInsideAStatementStillEndsIt) {
+  // No line feed after the last line: the line is not lost.
+  EXPECT_EQ(stream_of("      X=\n     &1"), "      X=~1||");
+  EXPECT_EQ(stream_of("      CALL F(1,"), "      CALL F(1,||");
+}
+
+TEST_F(ReaderTest, CommentLines) {
+  struct Case {
+    const char* line;
+    bool comment;
+  } cases[] = {
+      {"C comment", true},    {"c comment", true},    {"* comment", true},
+      {"D X=1", true},        {"d X=1", true},        {"", true},
+      {"     ", true},        {"\t", true},           {"   ! comment", true},
+      {"\t! comment", true},  {"!comment", true},     {"     !X=1", false},
+      {"      X=1", false},   {"#define X", false},   {"\f", true},
+  };
+  for (const auto& c : cases) {
+    // A comment line between two statements leaves no trace in the stream.
+    const std::string text = std::string("      A\n") + c.line + "\n      B\n";
+    const std::string got = stream_of(text);
+    if (c.comment)
+      EXPECT_EQ(got, "      A|      B||") << '"' << c.line << '"';
+    else
+      EXPECT_NE(got, "      A|      B||") << '"' << c.line << '"';
+  }
+}
+
+TEST_F(ReaderTest, ColumnSixDecidesContinuation) {
+  struct Case {
+    const char* second_line;
+    const char* stream;
+  } cases[] = {
+      {"     &Y", "      X~Y||"},
+      {"     1Y", "      X~Y||"},
+      {"     !Y", "      X~Y||"},  // '!' in column 6 is a mark
+      {"     0Y", "      X|      Y||"},  // '0' in column 6: initial line
+      {"      Y", "      X|      Y||"},
+      {"    \t1Y", "      X|    \t1Y||"},  // the tab jumps past column 6
+      {"12345&Y", "      X~Y||"},  // the label field is not looked at
+      {"     &", "      X~||"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string("      X\n") + c.second_line + "\n";
+    EXPECT_EQ(stream_of(text), c.stream) << c.second_line;
+  }
+}
+
+TEST_F(ReaderTest, ContinuationLineFeedStandsAtTheMarkColumn) {
+  const auto chars = read_all("      X=\n     &1\n");
+  const delivered* lf = find_char(chars, '\n');
+  ASSERT_NE(lf, nullptr);
+  EXPECT_EQ(lf->line, 2u);
+  EXPECT_EQ(lf->col, 6u);
+  const delivered* one = find_char(chars, '1');
+  EXPECT_EQ(one->line, 2u);
+  EXPECT_EQ(one->col, 7u);
+}
+
+TEST_F(ReaderTest, ZeroInColumnSixIsABlankOfAnInitialLine) {
+  const auto chars = read_all("     0X=1\n");
+  EXPECT_EQ(render(chars), "      X=1||");
+  EXPECT_EQ(chars[5].c, ' ');
+  EXPECT_EQ(chars[5].col, 6u);
+  EXPECT_EQ(chars[6].c, 'X');
+  EXPECT_EQ(chars[6].col, 7u);
+}
+
+TEST_F(ReaderTest, TabStops) {
+  struct Case {
+    int source;
+    const char* text;  // second line, after "      A\n"
+    const char* stream;
+    int c;  // a delivered character and where it stands
+    unsigned line, col;
+  } cases[] = {
+      {0, "\tX=1", "      A|\tX=1||", 'X', 2, 9},
+      {1, "\tX=1", "      A|\tX=1||", 'X', 2, 7},
+      {0, "  \tX", "      A|  \tX||", 'X', 2, 9},
+      {1, "  \tX", "      A|  \tX||", 'X', 2, 7},
+      {0, "      X\t=1", "      A|      X\t=1||", '=', 2, 9},
+      {0, "      XY\t=1", "      A|      XY\t=1||", '=', 2, 17},
+      {1, "      XY\t=1", "      A|      XY\t=1||", '=', 2, 17},
+      // A tab and a digit continue the statement only in DEC tab format.
+      {0, "\t1X", "      A|\t1X||", '1', 2, 9},
+      {1, "\t1X", "      A~X||", 'X', 2, 8},
+      {1, "\t0X", "      A|\t0X||", '0', 2, 7},
+  };
+  for (const auto& c : cases) {
+    opt::source = c.source;
+    const auto chars = read_all(std::string("      A\n") + c.text + "\n");
+    EXPECT_EQ(render(chars), c.stream) << c.source << " " << c.text;
+    const delivered* d = find_char(chars, c.c);
+    ASSERT_NE(d, nullptr) << c.text;
+    EXPECT_EQ(d->line, c.line) << c.source << " " << c.text;
+    EXPECT_EQ(d->col, c.col) << c.source << " " << c.text;
+  }
+}
+
+TEST_F(ReaderTest, DecTabContinuationMarkIsAtColumnSeven) {
+  opt::source = 1;
+  opt::f77_dec_tab = true;
+  ListCapture out;
+  const auto chars = read_all("      A\n\t1X\n");
+  const delivered* lf = find_char(chars, '\n');
+  ASSERT_NE(lf, nullptr);
+  EXPECT_EQ(lf->col, 7u);
+  EXPECT_EQ(out.text(),
+            "\n      2       1X"
+            "\n              ^"
+            "\nWarning near line 2 col 7 file prog.f: Nonstandard syntax :"
+            " continuation mark not in column 6");
+}
+
+TEST_F(ReaderTest, TabFileIsTheFirstFileWithATabOutsideConstants) {
+  // Tabs in comment lines and past the last column are never delivered.
+  read_all("C\tcomment\n      X=1" + std::string(70, ' ') + "\t\n");
+  EXPECT_FALSE(tab_file);
+  read_all("C\tcomment\n      X=1\t\n      Y=2\n");
+  EXPECT_EQ(tab_file, std::optional<std::string>("prog.f"));
+  // Each top-level file starts without one.
+  read_all("      X=1\n");
+  EXPECT_FALSE(tab_file);
+  // A tab inside a string is part of the string.
+  open("      X='\t'\n");
+  drain_scanning_constants();
+  EXPECT_FALSE(tab_file);
+  open("\tX='a'\n");
+  drain_scanning_constants();
+  EXPECT_TRUE(tab_file);
+}
+
+TEST_F(ReaderTest, InlineCommentsOutsideStringsAndHollerith) {
+  struct Case {
+    const char* text;
+    const char* stream;
+    unsigned bang_col;  // 0: no inline comment
+  } cases[] = {
+      {"      X=1 ! c", "      X=1 ||", 11},
+      {"      X=1!c", "      X=1||", 10},
+      {"      X='a!b' ! c", "      X='a!b' ||", 15},
+      {"      X='a'!c", "      X='a'||", 12},
+      {"      X='it''s!'!c", "      X='it''s!'||", 17},
+      {"      X='!'", "      X='!'||", 0},
+      {"      X=\"a!b\"!c", "      X=\"a!b\"||", 14},
+      {"      X='a\"!'", "      X='a\"!'||", 0},
+      {"      X=2H!!!c", "      X=2H!!||", 13},
+      {"      X=1H!", "      X=1H!||", 0},
+  };
+  opt::f77_inline_comment = true;
+  for (const auto& c : cases) {
+    file_warning_count = 0;
+    ListCapture out;
+    open(std::string(c.text) + "\n");
+    const auto chars = drain_scanning_constants();
+    EXPECT_EQ(render(chars), c.stream) << c.text;
+    if (c.bang_col) {
+      EXPECT_EQ(out.text(), "\n      1 " + std::string(c.text) + "\n" +
+                                std::string(8 + c.bang_col - 1, ' ') +
+                                "^\nWarning near line 1 col " +
+                                std::to_string(c.bang_col) +
+                                " file prog.f: Nonstandard syntax : inline"
+                                " comment")
+          << c.text;
+    } else {
+      EXPECT_EQ(out.text(), "") << c.text;
+    }
+  }
+}
+
+TEST_F(ReaderTest, ContinuationAfterCommentLines) {
+  ListCapture out;
+  const auto chars =
+      read_all("      X=\nC comment\n\n     &1\n      END\n");
+  EXPECT_EQ(render(chars), "      X=~1|      END||");
+  const delivered* lf = find_char(chars, '\n');
+  EXPECT_EQ(lf->line, 4u);
+  EXPECT_EQ(out.text(),
+            "\n      4      &1"
+            "\n             ^"
+            "\nPossibly misleading appearance near line 4 col 6 file prog.f:"
+            " Continuation follows comment or blank line");
+  EXPECT_EQ(file_warning_count, 1u);
+
+  opt::pretty_continuation = false;
+  ListCapture quiet;
+  read_all("      X=\nC comment\n     &1\n");
+  EXPECT_EQ(quiet.text(), "");
+}
+
+TEST_F(ReaderTest, ContinuationInFirstStatementOfFile) {
+  ListCapture out;
+  EXPECT_EQ(stream_of("     &X=1\n      Y=2\n"), "X=1|      Y=2||");
+  EXPECT_EQ(out.text(),
+            "\n      1      &X=1"
+            "\n             ^"
+            "\nWarning near line 1 col 6 file prog.f:"
+            " Continuation mark found in first statement of file");
+}
+
+TEST_F(ReaderTest, MoreThanNineteenContinuationLinesNotedOncePerStatement) {
+  std::string text = "      X = 1\n";
+  for (int i = 0; i < 25; i++) text += "     & + 1\n";
+  text += "      Y = 2\n";
+  for (int i = 0; i < 20; i++) text += "     & + 1\n";
+  opt::f77_continuation = true;
+  opt::pretty_long_line = false;
+  ListCapture out;
+  read_all(text);
+  EXPECT_EQ(out.text(),
+            "\n     21      & + 1"
+            "\n             ^"
+            "\nWarning near line 21 col 6 file prog.f: Nonstandard syntax :"
+            " > 19 continuation lines"
+            "\n     47      & + 1"
+            "\n             ^"
+            "\nWarning near line 47 col 6 file prog.f: Nonstandard syntax :"
+            " > 19 continuation lines");
+
+  opt::f77_continuation = false;
+  ListCapture none;
+  read_all(text);
+  EXPECT_EQ(none.text(), "");
+}
+
+TEST_F(ReaderTest, DCommentAndCommentLineWarnings) {
+  opt::f77_d_comment = true;
+  opt::f77_inline_comment = true;
+  ListCapture out;
+  EXPECT_EQ(stream_of("      A\nD     X=1\n   ! note\n      B\n"),
+            "      A|      B||");
+  EXPECT_EQ(out.text(),
+            "\n      2 D     X=1"
+            "\n        ^"
+            "\nWarning near line 2 col 1 file prog.f: Nonstandard syntax :"
+            " D in column 1 (treated as comment)"
+            "\n      3    ! note"
+            "\n           ^"
+            "\nWarning near line 3 col 4 file prog.f: Nonstandard syntax :"
+            " inline comment");
+}
+
+TEST_F(ReaderTest, LongLines) {
+  const std::string pad(72 - 6, 'A');
+  const std::string long_line = "      " + pad + "BCDEFGH";  // to column 79
+  const std::string text = long_line + "\n      X\n      Y\n";
+  {
+    // Default: the text past column 72 is dropped and gets an appearance
+    // warning when the line leaves the window.
+    ListCapture out;
+    const auto chars = read_all(text);
+    EXPECT_EQ(render(chars), "      " + pad + "|      X|      Y||");
+    EXPECT_EQ(out.text(), "\n      1 " + long_line + "\n" +
+                              std::string(8 + 72, ' ') +
+                              "^\nPossibly misleading appearance near line 1"
+                              " col 73 file prog.f: characters past 72"
+                              " columns");
+  }
+  {
+    opt::columns = 80;
+    opt::f77_long_line = true;
+    ListCapture out;
+    EXPECT_EQ(stream_of(text), long_line + "|      X|      Y||");
+    EXPECT_EQ(out.text(), "\n      1 " + long_line + "\n" +
+                              std::string(8 + 72, ' ') +
+                              "^\nWarning near line 1 col 73 file prog.f:"
+                              " Nonstandard syntax : significant characters"
+                              " past 72 columns");
+  }
+  {
+    // Past the columns limit the appearance warning is given instead.
+    opt::columns = 75;
+    opt::f77_long_line = true;
+    const std::string beyond = "      " + pad + "   " + "XYZ";  // 76 to 78
+    ListCapture out;
+    EXPECT_EQ(stream_of(beyond + "\n      X\n      Y\n"),
+              "      " + pad + "   |      X|      Y||");
+    EXPECT_NE(out.text().find("Possibly misleading appearance near line 1"
+                              " col 73"),
+              std::string::npos);
+  }
+  {
+    opt::columns = 72;
+    opt::pretty_long_line = false;
+    ListCapture out;
+    read_all(text);
+    EXPECT_EQ(out.text(), "");
+  }
+}
+
+TEST_F(ReaderTest, LongLineChecksSkipCommentsAndTheLastLine) {
+  const std::string past = "      X" + std::string(70, ' ') + "Z";
+  struct Case {
+    bool list;
+    std::string text;
+    int warnings;
+  } cases[] = {
+      // The last line of a file is never checked.
+      {false, "      A\n" + past + "\n", 0},
+      {false, past + "\n      B\n", 1},
+      {false, past + "\n      B\n      C\n", 1},
+      // A long statement line before comments is checked once.
+      {false, past + "\nC\nC\n      B\n      C\n      D\n", 1},
+      {true, past + "\nC\nC\n      B\n      C\n      D\n", 1},
+      // Long comment lines and text after '!' are not checked.
+      {true, "C" + past + "\n      B\n      C\n", 0},
+      {false, "      X ! " + past + "\n      B\n      C\n", 0},
+  };
+  for (const auto& c : cases) {
+    opt::list = c.list;
+    file_warning_count = 0;
+    ListCapture out;
+    read_all(c.text);
+    finish_reader();
+    EXPECT_EQ(int(file_warning_count), c.warnings) << c.list << "\n"
+                                                   << c.text;
+  }
+}
+
+TEST_F(ReaderTest, CharactersPastColumn132AreDropped) {
+  opt::columns = 132;
+  opt::pretty_long_line = false;
+  const std::string line = "      " + std::string(126, 'A') + "BBBB";
+  const auto chars = read_all(line + "\n      X\n");
+  EXPECT_EQ(render(chars), "      " + std::string(126, 'A') + "|      X||");
+  // A line of any length is read in pieces of no more than 132 characters.
+  const std::string huge = "      X" + std::string(100000, ' ') + "\n      Y\n";
+  EXPECT_EQ(stream_of(huge), "      X" + std::string(125, ' ') + "|      Y||");
+}
+
+TEST_F(ReaderTest, CarriageReturnsBelongToTheLineEnding) {
+  const std::string lf =
+      "C comment\n      X = 1 ! c\n     &  + 2\n\n      " +
+      std::string(70, 'A') + "\n      END\n      STOP";
+  std::string crlf;
+  for (char c : lf) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  crlf += '\r';
+  opt::list = true;
+  std::vector<delivered> a, b;
+  std::string out_a, out_b;
+  {
+    ListCapture out;
+    a = read_all(lf);
+    finish_reader();
+    out_a = out.text();
+  }
+  {
+    ListCapture out;
+    b = read_all(crlf);
+    finish_reader();
+    out_b = out.text();
+  }
+  EXPECT_EQ(render(a), render(b));
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); i++) {
+    EXPECT_EQ(a[i].line, b[i].line) << i;
+    EXPECT_EQ(a[i].col, b[i].col) << i;
+  }
+  EXPECT_EQ(out_a, out_b);
+  EXPECT_NE(out_a.find("characters past 72 columns"), std::string::npos);
+}
+
+TEST_F(ReaderTest, NulBytesAreCharactersLikeAnyOther) {
+  opt::list = true;
+  const std::string text = "      X\0Y = 1\n      Z\n"s;
+  ListCapture out;
+  const auto chars = read_all(text);
+  finish_reader();
+  ASSERT_EQ(chars.size(), 23u);
+  EXPECT_EQ(chars[7].c, 0);
+  EXPECT_EQ(chars[8].c, 'Y');
+  EXPECT_EQ(chars[8].col, 9u);
+  EXPECT_EQ(out.text(), "\n      1       X\0Y = 1\n      2       Z"s);
+}
+
+TEST_F(ReaderTest, BytesAboveOneTwentySevenAreNotNegative) {
+  const auto chars = read_all("      X='\xe9\xff'\n");
+  EXPECT_EQ(chars[9].c, 0xe9);
+  EXPECT_EQ(chars[10].c, 0xff);
+}
+
+TEST_F(ReaderTest, LineDirectives) {
+  const auto chars = read_all(
+      "      X=1\n# 100 \"other.f\"\n      Y=2\n#line 7\n      Z=3\n");
+  EXPECT_EQ(render(chars), "      X=1|# 100 \"other.f\"|      Y=2|#line 7|"
+                           "      Z=3||");
+  const delivered* y = find_char(chars, 'Y');
+  EXPECT_EQ(y->line, 100u);
+  const delivered* z = find_char(chars, 'Z');
+  EXPECT_EQ(z->line, 7u);
+  // The last '#' line read carried a number but no name.
+  EXPECT_TRUE(pending_line_directive());
+  EXPECT_FALSE(pending_line_directive_name());
+}
+
+TEST_F(ReaderTest, PendingLineDirectiveIsSetAnewForEveryHashLine) {
+  struct Case {
+    const char* line;
+    bool directive;
+    const char* name;  // nullptr: none
+    unsigned next_line;
+  } cases[] = {
+      {"# 100 \"other.f\"", true, "other.f", 100},
+      {"#line 12 \"a b.f\" 2", true, "a b.f", 12},
+      {"#  \t 5", true, nullptr, 5},
+      {"# 5 \"unclosed", true, nullptr, 5},
+      {"#define X 1", false, nullptr, 3},
+      {"#", false, nullptr, 3},
+      {"# \"x.f\"", false, nullptr, 3},
+  };
+  for (const auto& c : cases) {
+    open(std::string("      A\n") + c.line + "\n      B\n");
+    // The '#' line is in the lookahead buffer once A has been read.
+    while (char_now != EOF && char_now != 'B') {
+      if (char_now == '#') {
+        EXPECT_EQ(pending_line_directive(), c.directive) << c.line;
+        const auto name = pending_line_directive_name();
+        if (c.name)
+          EXPECT_EQ(name, std::optional<std::string_view>(c.name)) << c.line;
+        else
+          EXPECT_FALSE(name) << c.line;
+      }
+      advance_char();
+    }
+    EXPECT_EQ(line_now, c.next_line) << c.line;
+  }
+}
+
+TEST_F(ReaderTest, SkipBlanksAheadMovesOnlyTheLookahead) {
+  open("      X  =\n     &  1\n      Y\n");
+  while (char_now != 'X') advance_char();
+  const int before = char_before;
+  skip_blanks_ahead();
+  EXPECT_EQ(char_now, 'X');
+  EXPECT_EQ(char_before, before);
+  EXPECT_EQ(col_now, 7u);
+  EXPECT_EQ(char_ahead, '=');
+  advance_char();
+  EXPECT_EQ(char_now, '=');
+  EXPECT_EQ(char_before, 'X');
+  // Past the line end and the continuation mark.
+  skip_blanks_ahead();
+  EXPECT_EQ(char_now, '=');
+  EXPECT_EQ(line_now, 1u);
+  EXPECT_EQ(char_ahead, '1');
+  EXPECT_EQ(line_ahead, 2u);
+  EXPECT_EQ(col_ahead, 9u);
+  // It stops at the end of the statement.
+  advance_char();
+  skip_blanks_ahead();
+  EXPECT_EQ(char_now, '1');
+  EXPECT_EQ(char_ahead, EOS);
+}
+
+TEST_F(ReaderTest, StatementStartModeAndPreviousStatementLine) {
+  open("      X=\n     &1\nC\n      Y=2\n");
+  while (!(char_now == EOS && line_now == 4)) {
+    // The tokenizer clears the mode once it has looked at a character.
+    stmt_start_mode = false;
+    advance_char();
+    EXPECT_EQ(stmt_start_mode, char_before == EOS) << line_now << col_now;
+  }
+  // At the EOS before Y, messages about the statement before name line 2,
+  // where X=1 ended.
+  EXPECT_EQ(char_before, '1');
+  EXPECT_EQ(prev_stmt_first_line, 2u);
+}
+
+TEST_F(ReaderTest, LineCounts) {
+  const unsigned long total = total_line_count, stmts = stmt_line_count;
+  ListCapture out;
+  read_all("C one\n      X=1\n\n     &+2\n# 5\n      END");
+  EXPECT_EQ(total_line_count - total, 6u);
+  EXPECT_EQ(stmt_line_count - stmts, 4u);
+}
+
+TEST_F(ReaderTest, ListingPrintsEveryLineInOrder) {
+  opt::list = true;
+  ListCapture out;
+  read_all("C head\n      X = 1\n\n      Y = 2\n     & + 3\nC tail\n");
+  finish_reader();
+  EXPECT_EQ(out.text(),
+            "\n      1 C head"
+            "\n      2       X = 1"
+            "\n      3 "
+            "\n      4       Y = 2"
+            "\n      5      & + 3"
+            "\n      6 C tail");
+}
+
+TEST_F(ReaderTest, ListingInDecTabFormat) {
+  opt::list = true;
+  opt::source = 1;
+  ListCapture out;
+  read_all("\tX = 1\n\t1+ 2\n12\tY\t= 3\n");
+  finish_reader();
+  EXPECT_EQ(out.text(),
+            "\n      1       X = 1"
+            "\n      2       1+ 2"
+            "\n      3 12    Y\t= 3");
+}
+
+TEST_F(ReaderTest, EchoWithoutListing) {
+  ListCapture out;
+  open("      X=1\n      Y=2\n      Z=3\n");
+  while (char_now != 'Z') advance_char();
+  // Line 3 holds char_now and is printed once; line 1 is no longer held.
+  EXPECT_TRUE(echo_source_line(3));
+  EXPECT_TRUE(echo_source_line(3));
+  EXPECT_FALSE(echo_source_line(1));
+  EXPECT_EQ(out.text(), "\n      3       Z=3");
+  drain();
+  finish_reader();
+  EXPECT_EQ(out.text(), "\n      3       Z=3");
+}
+
+TEST_F(ReaderTest, FrameSavesAndRestoresTheWindow) {
+  open("      X=1\n      Y=2\n      Z=3\n");
+  while (char_now != '=' || line_now != 2) advance_char();
+  reader_frame frame;
+  save_reader_frame(frame);
+  const int now = char_now, ahead = char_ahead;
+
+  FILE* other = tmpfile();
+  fputs("      A=1\n", other);
+  rewind(other);
+  reading_file_name = "inc.f";
+  init_reader(other);
+  EXPECT_EQ(reader_input(), other);
+  EXPECT_EQ(render(drain()), "      A=1||");
+  fclose(other);
+
+  restore_reader_frame(frame);
+  EXPECT_EQ(reading_file_name, "prog.f");
+  EXPECT_EQ(char_now, now);
+  EXPECT_EQ(char_ahead, ahead);
+  EXPECT_EQ(render(drain()), "=2|      Z=3||");
+}
+
+}  // namespace
