@@ -223,9 +223,12 @@ TEST_F(SymtabTest, SlotsMatchTheReferenceOverManyUnits) {
   reference_hash_table ref;
   ref.reset();
   for (int unit = 0; unit < 60; unit++) {
+    // Options change between files: just before a reset, or after the
+    // last reset and before the next file's names are met.
     if (unit % 15 == 14) opt::sixchar = !opt::sixchar;
     reset_unit_tables();
     ref.reset();
+    if (unit % 15 == 7) opt::sixchar = !opt::sixchar;
     for (int k = 0; k < 200; k++) {
       const std::string name = random_name();
       const int slot = find_hash_slot(name.c_str());

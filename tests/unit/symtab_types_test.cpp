@@ -76,6 +76,14 @@ TEST(SymtabTypes, WordSizeChangesDefaultSizesOnly) {
     EXPECT_EQ(default_size_of[i], at8[i]) << i;
     EXPECT_EQ(standard_size_of[i], at4[i]) << i;
   }
+  // New entries start with the default size in force.
+  init_symbol_tables();
+  EXPECT_EQ(add_local_entry(find_hash_slot("K"), TYPE_INTEGER, CLASS_VAR)->size,
+            8);
+  EXPECT_EQ(add_global_entry(find_hash_slot("F"), TYPE_DOUBLE, CLASS_SUBPROGRAM)
+                ->size,
+            16);
+  init_symbol_tables();
   set_default_sizes_for_wordsize(2);
   EXPECT_EQ(default_size_of[TYPE_INTEGER], 2);
   EXPECT_EQ(default_size_of[TYPE_COMPLEX], 4);
