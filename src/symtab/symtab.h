@@ -24,8 +24,9 @@ inline constexpr int GLOBSYMTABSZ = 12000;
 
 // ---- Start-up and unit boundaries ------------------------------------
 
-// Once at start-up: empties the global table, the global string space and
-// the hash table, then performs the first reset_unit_tables.
+// Once at start-up: empties the global table, every pool (the global string
+// space too), the hash table and the resource maxima, then performs the
+// first reset_unit_tables.
 void init_symbol_tables();
 
 // Start of a unit (also after a project file has been read): empties the
