@@ -1,14 +1,118 @@
 #include "lexer/include.h"
 
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/reader.h"
 
 int include_depth = 0;
 unsigned include_line_num = 1;
 
+// Deepest nesting of include files.
+static constexpr int MAX_INCLUDE_DEPTH = 16;
+
 static std::vector<std::string> include_dirs;
 
-void add_include_directory(const std::string& dir) { include_dirs.push_back(dir); }
+// The suspended readers of the including files, outermost first.
+static reader_frame include_stack[MAX_INCLUDE_DEPTH];
 
-void start_include_file(const std::string&, unsigned) {}
+static const char* const SYSTEM_INCLUDE_DIR = "/usr/include";
 
-bool pop_include() { return false; }
+void add_include_directory(const std::string& dir) {
+  try {
+    include_dirs.push_back(dir);
+  } catch (const std::bad_alloc&) {
+    fflush(list_stream);
+    fputs("\nmalloc error getting path list", stderr);
+  }
+}
+
+static bool ends_with_ignoring_case(const std::string& s, const char* tail) {
+  return ends_with_extension(s, tail);
+}
+
+static std::string join_path(const std::string& dir, const std::string& name) {
+  if (!dir.empty() && dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+// Looks for the file along the search path; on success `name` becomes the
+// path that was opened.
+static FILE* find_include_file(std::string& name) {
+  if (FILE* f = open_input_file(name)) return f;
+  auto try_dir = [&](const std::string& dir) -> FILE* {
+    std::string path = join_path(dir, name);
+    FILE* f = open_input_file(path);
+    if (f) name = path;
+    return f;
+  };
+  for (const auto& dir : include_dirs)
+    if (FILE* f = try_dir(dir)) return f;
+  if (const char* env = getenv("INCLUDE"))
+    if (FILE* f = try_dir(env)) return f;
+  return try_dir(SYSTEM_INCLUDE_DIR);
+}
+
+static bool push_include(const std::string& name, FILE* stream, unsigned line) {
+  if (include_depth == MAX_INCLUDE_DEPTH) {
+    report_internal_error(0, line_now, NO_COLUMN, "include files nested too deep");
+    return false;
+  }
+  if (include_depth == 0) include_line_num = line;
+  save_reader_frame(include_stack[include_depth]);
+  include_depth++;
+  reading_file_name = name;
+  init_reader(stream);
+  return true;
+}
+
+void start_include_file(const std::string& written_name, unsigned line) {
+  std::string name = written_name;
+  const bool vms_include = (opt::source & 2) != 0;
+  bool listed = false;
+  if (vms_include) {
+    if (ends_with_ignoring_case(name, "/nolist")) {
+      name.resize(name.size() - 7);
+    } else if (ends_with_ignoring_case(name, "/list")) {
+      name.resize(name.size() - 5);
+      listed = true;
+    }
+    name = add_default_extension(name, ".f");
+  }
+
+  FILE* f = find_include_file(name);
+  if (!f) {
+    fflush(list_stream);
+    fprintf(stderr, "\nerror opening include file %s\n", name.c_str());
+    return;
+  }
+  if (opt::list) echo_source_line(current_line_number());
+  if (!opt::quiet || opt::list)
+    fprintf(list_stream, "\nIncluding file %s:", name.c_str());
+
+  if (!push_include(name, f, line)) {
+    fclose(f);
+    return;
+  }
+  if (vms_include && listed != opt::list) {
+    fprintf(list_stream, " (listing %s)", listed ? "on" : "off");
+    opt::list = listed;
+  }
+}
+
+bool pop_include() {
+  if (include_depth == 0) return false;
+  include_depth--;
+  const reader_frame& frame = include_stack[include_depth];
+  if (opt::list) {
+    echo_source_line(line_ahead);
+    fprintf(list_stream, "\nResuming file %s:", frame.file_name.c_str());
+  }
+  fclose(reader_input());
+  restore_reader_frame(frame);
+  return true;
+}
