@@ -1,0 +1,1634 @@
+/* The grammar of the accepted Fortran language.
+
+   A source file is one derivation of source_file: a flat sequence of
+   statements, each ended by the tokenizer's end-of-statement mark.  Program
+   units are not nested here; the actions of the header statements and of END
+   decide where a unit begins and ends.
+
+   The rules are listed in the order of their numbers (the numbers in the
+   comments are the rule numbers Bison gives them, and the ones the report
+   and the tests name).  A nonterminal whose alternatives are not numbered
+   one after the other appears in several rule groups.
+
+   Nonterminals that have only an empty rule (program_unit_start,
+   if_condition_start, letter_mode_on, label_start, ...) mark the point inside
+   a statement at which an action must run before the rest of the statement
+   is read.  They rely on default reductions: a state whose only action is a
+   reduction reduces without asking the tokenizer for a lookahead, so a mode
+   switched in such an action applies to the very next token.
+
+   Besides the mode switches, the actions written here make the reports of
+   the nonstandard constructs and end error recovery; the other work of each
+   rule is added by the semantic actions.  */
+
+%require "3.8"
+
+%define api.prefix {grammar_}
+%define api.pure full
+%define api.value.type {token_rec}
+/* The token codes come from lexer/token.h; Bison's own enumeration of them
+   gets a prefix so that the two do not collide. */
+%define api.token.prefix {gram_}
+%define parse.error custom
+%define parse.trace
+%define lr.type lalr
+%define lr.default-reduction most
+
+%expect 0
+%start source_file
+
+%code requires {
+#include "lexer/token.h"
+}
+
+%code top {
+#include <cstring>
+
+#include "diag/diag.h"
+#include "driver/options.h"
+#include "parser/grammar.h"
+
+// The parser's own names (yydebug, yyparse, ...) become macros for their
+// grammar_ forms below this point, which would rename opt::yydebug too; the
+// option is read here, ahead of them.
+static bool trace_option() { return opt::yydebug; }
+}
+
+%code {
+// Both stacks start with room for 200 entries and double when full, up to
+// 10000 entries; beyond that the parse stops with "parser stack overflow".
+#define YYINITDEPTH 200
+#define YYMAXDEPTH 10000
+
+static int grammar_lex(token_rec* value);
+static void grammar_error(const char* message);
+
+// Attribute bits the grammar keeps in a record's attr.
+// On a function name: complex_context was on when the name was read.
+constexpr int32_t attr_saved_complex_context = 0x2000;
+// On a DO statement: a DO WHILE, or a DO without a label.
+constexpr int32_t attr_nonstd_do = 0x20000;
+
+// "Nonstandard syntax" at a token, made when the warning keyword that
+// covers the construct is on.
+static void nonstandard_at(bool keyword_on, const token_rec& at) {
+  if (keyword_on) report_nonstandard(at.line, at.col);
+}
+
+// FUNCTION name without a parenthesised dummy list: reported at the column
+// just after the name.
+static void missing_parentheses_after(const token_rec& name) {
+  if (!opt::f77_function_noparen) return;
+  const unsigned length = name.text_ref ? unsigned(strlen(name.text_ref)) : 0;
+  report_nonstandard(name.line, name.col + length);
+  add_message_text(": parentheses required");
+}
+
+// In letter mode '$' and '_' come as letter tokens too; attr holds the
+// letter in upper case.
+static bool is_alphabetic(const token_rec& letter) {
+  return letter.attr >= 'A' && letter.attr <= 'Z';
+}
+
+static bool letter_is_nonstandard(const token_rec& letter) {
+  return (letter.attr == '$' && opt::f77_name_dollarsign) ||
+         (letter.attr == '_' && opt::f77_name_underscore);
+}
+
+static void nonalphabetic_letter_at(const token_rec& letter) {
+  report_nonstandard(letter.line, letter.col);
+  add_message_text(": nonalphabetic character");
+}
+
+// A function name switches complex_context on for its arguments and keeps
+// the setting it found, which the end of the reference puts back.
+static void save_complex_context(token_rec& name) {
+  if (complex_context)
+    name.attr |= attr_saved_complex_context;
+  else
+    name.attr &= ~attr_saved_complex_context;
+}
+
+static void restore_complex_context(const token_rec& name) {
+  complex_context = (name.attr & attr_saved_complex_context) != 0;
+}
+}
+
+/* Terminals, with the codes of lexer/token.h.  A one-character token is its
+   own character.  tok_bad_token, tok_placeholder and tok_spare are accepted
+   by no rule: the tokenizer's bad token is always a syntax error, the
+   placeholder only ever stands in a record made by an action, and code 343
+   completes the list. */
+%token tok_EOS 127  /* end of statement */
+
+/* Names and labels. */
+%token tok_identifier 258
+%token tok_array_identifier 259
+%token tok_label 260
+
+/* Constants. */
+%token tok_integer_const 261
+%token tok_real_const 262
+%token tok_dp_const 263
+%token tok_quad_const 264
+%token tok_complex_const 265
+%token tok_dcomplex_const 266
+%token tok_logical_const 267
+%token tok_string 268
+%token tok_hollerith 269
+
+/* Inside FORMAT and IMPLICIT letter lists. */
+%token tok_edit_descriptor 270
+%token tok_letter 271
+
+/* Operators. */
+%token tok_relop 272
+%token tok_AND 273
+%token tok_OR 274
+%token tok_EQV 275
+%token tok_NEQV 276
+%token tok_NOT 277
+%token tok_power 278
+%token tok_concat 279
+
+/* Keywords. */
+%token tok_ACCEPT 280
+%token tok_ASSIGN 281
+%token tok_BACKSPACE 282
+%token tok_BLOCK 283
+%token tok_BLOCKDATA 284
+%token tok_BYTE 285
+%token tok_CALL 286
+%token tok_CHARACTER 287
+%token tok_CLOSE 288
+%token tok_COMMON 289
+%token tok_COMPLEX 290
+%token tok_CONTINUE 291
+%token tok_DATA 292
+%token tok_DIMENSION 293
+%token tok_DO 294
+%token tok_DOUBLE 295
+%token tok_DOUBLECOMPLEX 296
+%token tok_DOUBLEPRECISION 297
+%token tok_DOWHILE 298
+%token tok_ELSE 299
+%token tok_ELSEIF 300
+%token tok_END 301
+%token tok_ENDDO 302
+%token tok_ENDFILE 303
+%token tok_ENDIF 304
+%token tok_ENTRY 305
+%token tok_EQUIVALENCE 306
+%token tok_EXTERNAL 307
+%token tok_FILE 308
+%token tok_FORMAT 309
+%token tok_FUNCTION 310
+%token tok_GO 311
+%token tok_GOTO 312
+%token tok_IF 313
+%token tok_IMPLICIT 314
+%token tok_INCLUDE 315
+%token tok_INQUIRE 316
+%token tok_INTEGER 317
+%token tok_INTRINSIC 318
+%token tok_LOGICAL 319
+%token tok_NAMELIST 320
+%token tok_NONE 321
+%token tok_OPEN 322
+%token tok_PARAMETER 323
+%token tok_PAUSE 324
+%token tok_POINTER 325
+%token tok_PRECISION 326
+%token tok_PRINT 327
+%token tok_PROGRAM 328
+%token tok_READ 329
+%token tok_REAL 330
+%token tok_RETURN 331
+%token tok_REWIND 332
+%token tok_SAVE 333
+%token tok_STOP 334
+%token tok_SUBROUTINE 335
+%token tok_THEN 336
+%token tok_TO 337
+%token tok_TYPE 338
+%token tok_WHILE 339
+%token tok_WRITE 340
+
+/* Codes that no rule accepts. */
+%token tok_bad_token 341
+%token tok_placeholder 342
+%token tok_spare 343
+
+/* Operator precedence is built into the layers of the expression rules
+   (expr, log_disjunct, log_term, ..., char_expr, primary), which fix the
+   binding and the grouping of every operator.  Two choices are left:
+
+   - a relational operator does not associate: in a .LT. b .LT. c the second
+     .LT. is a syntax error;
+
+   - after READ (, BACKSPACE (, ENDFILE ( or REWIND ( and an expression, a ')'
+     could close a parenthesised expression that begins a format or unit
+     (READ (F), X) or the control list.  It closes the control list: the
+     expression is reduced to the unit (rule 344, given the precedence of
+     ')'), so that READ (5) X and BACKSPACE (5) have their standard meaning. */
+%left ')'
+%nonassoc tok_relop
+
+%%
+
+/* ---- File and statement structure -------------------------------------- */
+
+source_file
+    : statement_list                                             /* 1 */
+    | %empty                                                     /* 2 */
+    ;
+
+statement_list
+    : statement                                                  /* 3 */
+    | statement_list statement                                   /* 4 */
+    ;
+
+statement
+    : source_stmt                                                /* 5 */
+        { integer_only_context = false; }
+    | include_stmt                                               /* 6 */
+    | tok_EOS                                                    /* 7 */
+    ;
+
+source_stmt
+    : optionally_labeled_stmt                                    /* 8 */
+    | end_line                                                   /* 9 */
+    ;
+
+optionally_labeled_stmt
+    : tok_label stmt_body                                        /* 10 */
+    | stmt_body                                                  /* 11 */
+    ;
+
+stmt_body
+    : unit_header_stmt                                           /* 12 */
+    | specification_stmt                                         /* 13 */
+    | executable_stmt                                            /* 14 */
+    | block_stmt                                                 /* 15 */
+    | error tok_EOS                                              /* 16 */
+        {
+          complex_context = false;
+          format_mode = false;
+          integer_only_context = false;
+          yyerrok;
+        }
+    ;
+
+unit_header_stmt
+    : program_stmt                                               /* 17 */
+    | function_stmt                                              /* 18 */
+    | subroutine_stmt                                            /* 19 */
+    | block_data_stmt                                            /* 20 */
+    ;
+
+end_line
+    : end_stmt                                                   /* 21 */
+    | tok_label end_stmt                                         /* 22 */
+    ;
+
+end_stmt
+    : tok_END tok_EOS                                            /* 23 */
+    ;
+
+include_stmt
+    : tok_INCLUDE tok_string tok_EOS                             /* 24 */
+        { nonstandard_at(opt::f77_include, $1); }
+    ;
+
+specification_stmt
+    : anywhere_stmt                                              /* 25 */
+    | parameter_stmt                                             /* 26 */
+    | implicit_stmt                                              /* 27 */
+    | data_stmt                                                  /* 28 */
+    | declaration_stmt                                           /* 29 */
+    ;
+
+anywhere_stmt
+    : entry_stmt                                                 /* 30 */
+    | format_stmt                                                /* 31 */
+    ;
+
+declaration_stmt
+    : dimension_stmt                                             /* 32 */
+    | equivalence_stmt                                           /* 33 */
+    | common_stmt                                                /* 34 */
+    | namelist_stmt                                              /* 35 */
+    | type_stmt                                                  /* 36 */
+    | external_stmt                                              /* 37 */
+    | intrinsic_stmt                                             /* 38 */
+    | save_stmt                                                  /* 39 */
+    | pointer_stmt                                               /* 40 */
+    ;
+
+executable_stmt
+    : transfer_stmt                                              /* 41 */
+    | plain_executable_stmt                                      /* 42 */
+    ;
+
+transfer_stmt
+    : unconditional_goto_stmt                                    /* 43 */
+    | assigned_goto_stmt                                         /* 44 */
+    | arithmetic_if_stmt                                         /* 45 */
+    | stop_stmt                                                  /* 46 */
+    | return_stmt                                                /* 47 */
+    ;
+
+plain_executable_stmt
+    : assignment_stmt                                            /* 48 */
+    | assign_stmt                                                /* 49 */
+    | computed_goto_stmt                                         /* 50 */
+    | continue_stmt                                              /* 51 */
+    | pause_stmt                                                 /* 52 */
+    | read_stmt                                                  /* 53 */
+    | accept_stmt                                                /* 54 */
+    | write_stmt                                                 /* 55 */
+    | print_stmt                                                 /* 56 */
+    | type_out_stmt                                              /* 57 */
+    | rewind_stmt                                                /* 58 */
+    | backspace_stmt                                             /* 59 */
+    | endfile_stmt                                               /* 60 */
+    | open_stmt                                                  /* 61 */
+    | close_stmt                                                 /* 62 */
+    | inquire_stmt                                               /* 63 */
+    | call_stmt                                                  /* 64 */
+    ;
+
+block_stmt
+    : block_opening_stmt                                         /* 65 */
+    | block_continuing_stmt                                      /* 66 */
+    ;
+
+block_opening_stmt
+    : logical_if_stmt                                            /* 67 */
+    | block_if_stmt                                              /* 68 */
+    | do_stmt                                                    /* 69 */
+        { if ($1.attr & attr_nonstd_do) nonstandard_at(opt::f77_do_enddo, $1); }
+    | end_do_stmt                                                /* 70 */
+        { nonstandard_at(opt::f77_do_enddo, $1); }
+    ;
+
+block_continuing_stmt
+    : else_if_stmt                                               /* 71 */
+    | else_stmt                                                  /* 72 */
+    | end_if_stmt                                                /* 73 */
+    ;
+
+/* ---- Program unit headers and ENTRY ------------------------------------ */
+
+program_unit_start
+    : %empty                                                     /* 74 */
+    ;
+
+program_stmt
+    : tok_PROGRAM program_unit_start symbolic_name tok_EOS       /* 75 */
+    ;
+
+entry_stmt
+    : tok_ENTRY symbolic_name tok_EOS                            /* 76 */
+    | tok_ENTRY symbolic_name '(' dummy_arg_list_opt ')' tok_EOS /* 77 */
+    ;
+
+function_stmt
+    : function_header                                            /* 78 */
+    ;
+
+function_header
+    : typed_function_handle symbolic_name tok_EOS                /* 79 */
+        { missing_parentheses_after($2); }
+    | typed_function_handle symbolic_name '(' dummy_arg_list_opt ')'
+        tok_EOS                                                    /* 80 */
+    | untyped_function_handle symbolic_name tok_EOS              /* 81 */
+        { missing_parentheses_after($2); }
+    | untyped_function_handle symbolic_name '(' dummy_arg_list_opt ')'
+        tok_EOS                                                    /* 82 */
+    ;
+
+typed_function_handle
+    : type_spec function_keyword                                 /* 83 */
+    ;
+
+untyped_function_handle
+    : function_keyword                                           /* 84 */
+    ;
+
+function_keyword
+    : tok_FUNCTION                                               /* 85 */
+    ;
+
+type_spec
+    : arith_type_spec                                            /* 86 */
+    | character_keyword                                          /* 87 */
+    | character_spec_with_len                                    /* 88 */
+    ;
+
+subroutine_stmt
+    : subroutine_header                                          /* 89 */
+    ;
+
+subroutine_header
+    : subroutine_keyword symbolic_name tok_EOS                   /* 90 */
+    | subroutine_keyword symbolic_name '(' dummy_arg_list_opt ')'
+        tok_EOS                                                    /* 91 */
+    ;
+
+subroutine_keyword
+    : tok_SUBROUTINE                                             /* 92 */
+    ;
+
+dummy_arg_list_opt
+    : %empty                                                     /* 93 */
+    | dummy_arg_list                                             /* 94 */
+    ;
+
+dummy_arg_list
+    : dummy_arg                                                  /* 95 */
+    | dummy_arg_list ',' dummy_arg                               /* 96 */
+    ;
+
+dummy_arg
+    : symbolic_name                                              /* 97 */
+    | '*'                                                        /* 98 */
+    ;
+
+block_data_stmt
+    : block_data_keyword tok_EOS                                 /* 99 */
+    | block_data_keyword symbolic_name tok_EOS                   /* 100 */
+    ;
+
+block_data_keyword
+    : tok_BLOCK tok_DATA                                         /* 101 */
+    | tok_BLOCKDATA                                              /* 102 */
+    ;
+
+/* ---- DIMENSION, EQUIVALENCE, COMMON, NAMELIST -------------------------- */
+
+dimension_stmt
+    : tok_DIMENSION array_declarator_list tok_EOS                /* 103 */
+    ;
+
+array_declarator_list
+    : array_declarator                                           /* 104 */
+    | array_declarator_list ',' array_declarator                 /* 105 */
+    ;
+
+array_declarator
+    : symbolic_name '(' dim_bound_list ')'                       /* 106 */
+    ;
+
+dim_bound_list
+    : dim_bound                                                  /* 107 */
+    | dim_bound_list ',' dim_bound                               /* 108 */
+    ;
+
+dim_bound
+    : dim_bound_expr                                             /* 109 */
+    | dim_bound_expr ':' dim_bound_expr                          /* 110 */
+    | '*'                                                        /* 111 */
+    | dim_bound_expr ':' '*'                                     /* 112 */
+    ;
+
+equivalence_start
+    : %empty                                                     /* 113 */
+    ;
+
+equivalence_stmt
+    : tok_EQUIVALENCE equivalence_start equivalence_set_list tok_EOS /* 114 */
+    ;
+
+equivalence_set_list
+    : '(' equivalence_item_list ')'                              /* 115 */
+    | equivalence_set_list ',' '(' equivalence_item_list ')'     /* 116 */
+    ;
+
+equivalence_item_list
+    : equivalence_item ',' equivalence_item                      /* 117 */
+    | equivalence_item_list ',' equivalence_item                 /* 118 */
+    ;
+
+equivalence_item
+    : symbolic_name                                              /* 119 */
+    | equivalence_array_element                                  /* 120 */
+    | equivalence_substring                                      /* 121 */
+    ;
+
+equivalence_array_element
+    : symbolic_name '(' subscript_list ')'                       /* 122 */
+    ;
+
+equivalence_substring
+    : symbolic_name substring_range                              /* 123 */
+    | equivalence_array_element substring_range                  /* 124 */
+    ;
+
+common_stmt
+    : tok_COMMON common_var_list tok_EOS                         /* 125 */
+    | tok_COMMON named_common_list tok_EOS                       /* 126 */
+    | tok_COMMON common_var_list named_common_list tok_EOS       /* 127 */
+    ;
+
+named_common_list
+    : named_common_group                                         /* 128 */
+    | named_common_list named_common_group                       /* 129 */
+    ;
+
+named_common_group
+    : common_block_name common_var_list                          /* 130 */
+    ;
+
+common_block_name
+    : '/' symbolic_name '/'                                      /* 131 */
+    | '/' '/'                                                    /* 132 */
+    | tok_concat                                                 /* 133 */
+    ;
+
+common_var_list
+    : common_var_item                                            /* 134 */
+    | common_var_list common_var_item                            /* 135 */
+    ;
+
+common_var_item
+    : common_var                                                 /* 136 */
+    | common_var ','                                             /* 137 */
+    ;
+
+common_var
+    : symbolic_name                                              /* 138 */
+    | array_declarator                                           /* 139 */
+    ;
+
+namelist_stmt
+    : tok_NAMELIST namelist_group_list tok_EOS                   /* 140 */
+        { nonstandard_at(opt::f77_namelist, $1); }
+    ;
+
+namelist_group_list
+    : namelist_group                                             /* 141 */
+    | namelist_group_list namelist_group                         /* 142 */
+    ;
+
+namelist_group
+    : namelist_group_name namelist_var_list                      /* 143 */
+    ;
+
+namelist_group_name
+    : '/' symbolic_name '/'                                      /* 144 */
+    ;
+
+namelist_var_list
+    : namelist_var_item                                          /* 145 */
+    | namelist_var_list namelist_var_item                        /* 146 */
+    ;
+
+namelist_var_item
+    : symbolic_name                                              /* 147 */
+    | symbolic_name ','                                          /* 148 */
+    ;
+
+/* ---- Type statements --------------------------------------------------- */
+
+type_stmt
+    : arith_type_spec arith_decl_list tok_EOS                    /* 149 */
+    | character_keyword char_decl_list tok_EOS                   /* 150 */
+    | character_spec_with_len char_decl_list tok_EOS             /* 151 */
+    | character_spec_with_len ',' char_decl_list tok_EOS         /* 152 */
+    ;
+
+arith_type_spec
+    : sizable_type_name                                          /* 153 */
+    | sizable_type_name '*' nonzero_unsigned_int                 /* 154 */
+        { nonstandard_at(opt::f77_type_size, $3); }
+    | fixed_type_name                                            /* 155 */
+    ;
+
+sizable_type_name
+    : tok_INTEGER                                                /* 156 */
+        { integer_only_context = true; }
+    | tok_REAL                                                   /* 157 */
+        { integer_only_context = true; }
+    | tok_COMPLEX                                                /* 158 */
+        { integer_only_context = true; }
+    | tok_LOGICAL                                                /* 159 */
+        { integer_only_context = true; }
+    ;
+
+fixed_type_name
+    : tok_DOUBLE tok_PRECISION                                   /* 160 */
+    | tok_DOUBLEPRECISION                                        /* 161 */
+    | tok_DOUBLE tok_COMPLEX                                     /* 162 */
+        { nonstandard_at(opt::f77_double_complex, $1); }
+    | tok_DOUBLECOMPLEX                                          /* 163 */
+        { nonstandard_at(opt::f77_double_complex, $1); }
+    | tok_BYTE                                                   /* 164 */
+        { nonstandard_at(opt::f77_byte, $1); }
+    ;
+
+character_keyword
+    : tok_CHARACTER                                              /* 165 */
+        { integer_only_context = true; }
+    ;
+
+character_spec_with_len
+    : character_keyword '*' len_spec                             /* 166 */
+    ;
+
+arith_decl_list
+    : arith_decl_item                                            /* 167 */
+    | arith_decl_list ',' arith_decl_item                        /* 168 */
+    ;
+
+arith_decl_item
+    : symbolic_name                                              /* 169 */
+    | array_declarator                                           /* 170 */
+    ;
+
+char_decl_list
+    : char_decl_item                                             /* 171 */
+    | char_decl_list ',' char_decl_item                          /* 172 */
+    ;
+
+char_decl_item
+    : symbolic_name                                              /* 173 */
+    | symbolic_name '*' len_spec                                 /* 174 */
+    | array_declarator                                           /* 175 */
+    | array_declarator '*' len_spec                              /* 176 */
+    ;
+
+/* ---- IMPLICIT, lengths, PARAMETER, EXTERNAL, INTRINSIC, POINTER, SAVE -- */
+
+implicit_keyword
+    : tok_IMPLICIT                                               /* 177 */
+        { implicit_mode = true; }
+    ;
+
+implicit_stmt
+    : implicit_keyword implicit_spec_list tok_EOS                /* 178 */
+        { implicit_mode = false; }
+    | implicit_keyword tok_NONE tok_EOS                          /* 179 */
+        {
+          implicit_mode = false;
+          nonstandard_at(opt::f77_implicit_none, $2);
+        }
+    ;
+
+implicit_spec_list
+    : implicit_spec                                              /* 180 */
+    ;
+
+implicit_spec_start
+    : %empty                                                     /* 181 */
+        { stmt_start_mode = true; }
+    ;
+
+implicit_spec_list
+    : implicit_spec_list ',' implicit_spec_start implicit_spec   /* 182 */
+    ;
+
+letter_mode_on
+    : %empty                                                     /* 183 */
+        { letter_mode = true; }
+    ;
+
+implicit_spec
+    : type_spec '(' letter_mode_on letter_range_list ')'         /* 184 */
+        { letter_mode = false; }
+    ;
+
+letter_range_list
+    : letter_range                                               /* 185 */
+    | letter_range_list ',' letter_range                         /* 186 */
+    ;
+
+letter_range
+    : tok_letter                                                 /* 187 */
+        { if (letter_is_nonstandard($1)) nonalphabetic_letter_at($1); }
+    | tok_letter '-' tok_letter                                  /* 188 */
+        {
+          if (letter_is_nonstandard($1) || letter_is_nonstandard($3))
+            nonalphabetic_letter_at(is_alphabetic($1) ? $3 : $1);
+        }
+    ;
+
+len_spec
+    : '(' '*' ')'                                                /* 189 */
+    | nonzero_unsigned_int                                       /* 190 */
+    | '(' int_const_expr ')'                                     /* 191 */
+    ;
+
+parameter_stmt
+    : tok_PARAMETER '(' parameter_defn_list ')' tok_EOS          /* 192 */
+    | tok_PARAMETER parameter_defn_list tok_EOS                  /* 193 */
+        { nonstandard_at(opt::f77_param_noparen, $1); }
+    ;
+
+parameter_defn_list
+    : parameter_defn                                             /* 194 */
+    | parameter_defn_list ',' parameter_defn                     /* 195 */
+    ;
+
+parameter_name_done
+    : %empty                                                     /* 196 */
+        { complex_context = true; }
+    ;
+
+parameter_defn
+    : symbolic_name parameter_name_done '=' parameter_expr       /* 197 */
+        { complex_context = false; }
+    ;
+
+external_stmt
+    : tok_EXTERNAL external_name_list tok_EOS                    /* 198 */
+    ;
+
+external_name_list
+    : symbolic_name                                              /* 199 */
+    | external_name_list ',' symbolic_name                       /* 200 */
+    ;
+
+intrinsic_stmt
+    : tok_INTRINSIC intrinsic_name_list tok_EOS                  /* 201 */
+    ;
+
+intrinsic_name_list
+    : symbolic_name                                              /* 202 */
+    | intrinsic_name_list ',' symbolic_name                      /* 203 */
+    ;
+
+pointer_stmt
+    : tok_POINTER pointer_pair_list tok_EOS                      /* 204 */
+        { nonstandard_at(opt::f77_pointer, $1); }
+    ;
+
+pointer_pair_list
+    : pointer_pair                                               /* 205 */
+    | pointer_pair_list ',' pointer_pair                         /* 206 */
+    ;
+
+pointer_pair
+    : '(' pointer_name ',' pointee ')'                           /* 207 */
+    ;
+
+pointer_name
+    : symbolic_name                                              /* 208 */
+    ;
+
+pointee
+    : symbolic_name                                              /* 209 */
+    | array_declarator                                           /* 210 */
+    ;
+
+save_stmt
+    : tok_SAVE tok_EOS                                           /* 211 */
+    | tok_SAVE save_item_list tok_EOS                            /* 212 */
+    ;
+
+save_item_list
+    : save_item                                                  /* 213 */
+    | save_item_list ',' save_item                               /* 214 */
+    ;
+
+save_item
+    : symbolic_name                                              /* 215 */
+    | '/' symbolic_name '/'                                      /* 216 */
+    ;
+
+/* ---- DATA -------------------------------------------------------------- */
+
+data_stmt
+    : tok_DATA data_defn_list tok_EOS                            /* 217 */
+    ;
+
+data_defn_list
+    : data_defn                                                  /* 218 */
+    | data_defn_list data_defn                                   /* 219 */
+    | data_defn_list ',' data_defn                               /* 220 */
+    ;
+
+data_values_start
+    : %empty                                                     /* 221 */
+        { complex_context = true; }
+    ;
+
+data_values_end
+    : %empty                                                     /* 222 */
+        { complex_context = false; }
+    ;
+
+data_defn
+    : data_target_list '/' data_values_start data_value_list
+        data_values_end '/'                                        /* 223 */
+    ;
+
+data_target_list
+    : data_target                                                /* 224 */
+    | data_target_list ',' data_target                           /* 225 */
+    ;
+
+data_target
+    : assignment_target                                          /* 226 */
+    | data_implied_do                                            /* 227 */
+    ;
+
+data_value_list
+    : data_value                                                 /* 228 */
+    | data_value_list ',' data_value                             /* 229 */
+    ;
+
+data_value
+    : data_constant                                              /* 230 */
+    | data_repeat '*' data_constant                              /* 231 */
+    ;
+
+data_repeat
+    : nonzero_unsigned_int                                       /* 232 */
+    | symbolic_name                                              /* 233 */
+    ;
+
+data_constant
+    : data_literal                                               /* 234 */
+    | symbolic_name                                              /* 235 */
+    ;
+
+data_implied_do_list
+    : data_implied_do_item                                       /* 236 */
+    | data_implied_do_list ',' data_implied_do_item              /* 237 */
+    ;
+
+data_implied_do_item
+    : array_element_target                                       /* 238 */
+    | data_implied_do                                            /* 239 */
+    ;
+
+data_implied_do
+    : '(' data_implied_do_list ',' symbolic_name '='
+        data_implied_do_bounds ')'                                 /* 240 */
+    ;
+
+data_implied_do_bounds
+    : int_const_expr ',' int_const_expr                          /* 241 */
+    | int_const_expr ',' int_const_expr ',' int_const_expr       /* 242 */
+    ;
+
+/* ---- Assignment, ASSIGN, GO TO, IF, DO, CONTINUE, STOP, PAUSE ---------- */
+
+assignment_rhs_start
+    : %empty                                                     /* 243 */
+        { complex_context = true; }
+    ;
+
+assignment_rhs_end
+    : %empty                                                     /* 244 */
+        { complex_context = false; }
+    ;
+
+assignment_stmt
+    : assignment_target '=' assignment_rhs_start expr assignment_rhs_end
+        tok_EOS                                                    /* 245 */
+    ;
+
+assignment_target
+    : variable_name                                              /* 246 */
+    | array_element_target                                       /* 247 */
+    | substring_target                                           /* 248 */
+    | stmt_function_head                                         /* 249 */
+    ;
+
+assign_stmt
+    : tok_ASSIGN label_start label_ref tok_TO variable_name tok_EOS /* 250 */
+    ;
+
+unconditional_goto_stmt
+    : goto_keyword label_start label_ref tok_EOS                 /* 251 */
+    ;
+
+computed_goto_stmt
+    : goto_keyword '(' goto_label_list ')' int_expr tok_EOS      /* 252 */
+    | goto_keyword '(' goto_label_list ')' ',' int_expr tok_EOS  /* 253 */
+    ;
+
+assigned_goto_stmt
+    : goto_keyword symbolic_name tok_EOS                         /* 254 */
+    | goto_keyword symbolic_name '(' goto_label_list ')' tok_EOS /* 255 */
+    | goto_keyword symbolic_name ',' '(' goto_label_list ')' tok_EOS /* 256 */
+    ;
+
+goto_keyword
+    : tok_GOTO                                                   /* 257 */
+        { integer_only_context = true; }
+    | tok_GO tok_TO                                              /* 258 */
+        { integer_only_context = true; }
+    ;
+
+goto_label_list
+    : label_start label_ref                                      /* 259 */
+    | goto_label_list ',' label_start label_ref                  /* 260 */
+    ;
+
+arithmetic_if_stmt
+    : if_handle label_start label_ref ',' label_start label_ref ','
+        label_start label_ref tok_EOS                              /* 261 */
+    ;
+
+logical_if_stmt
+    : if_handle executable_stmt                                  /* 262 */
+    ;
+
+block_if_stmt
+    : if_handle tok_THEN tok_EOS                                 /* 263 */
+    ;
+
+if_condition_start
+    : %empty                                                     /* 264 */
+        { complex_context = true; }
+    ;
+
+if_handle
+    : tok_IF '(' if_condition_start expr ')'                     /* 265 */
+        {
+          complex_context = false;
+          stmt_start_mode = true;
+        }
+    ;
+
+else_if_stmt
+    : tok_ELSE block_if_stmt                                     /* 266 */
+    ;
+
+else_if_condition_start
+    : %empty                                                     /* 267 */
+        { complex_context = true; }
+    ;
+
+else_if_condition_end
+    : %empty                                                     /* 268 */
+        {
+          complex_context = false;
+          stmt_start_mode = true;
+        }
+    ;
+
+else_if_stmt
+    : tok_ELSEIF '(' else_if_condition_start expr ')'
+        else_if_condition_end tok_THEN tok_EOS                     /* 269 */
+    ;
+
+else_stmt
+    : tok_ELSE tok_EOS                                           /* 270 */
+    ;
+
+end_if_stmt
+    : tok_ENDIF tok_EOS                                          /* 271 */
+    | tok_END tok_IF tok_EOS                                     /* 272 */
+    ;
+
+do_stmt
+    : do_handle variable_name '=' loop_bounds tok_EOS            /* 273 */
+    ;
+
+do_while_condition_start
+    : %empty                                                     /* 274 */
+        { complex_context = true; }
+    ;
+
+do_stmt
+    : do_handle tok_WHILE '(' do_while_condition_start expr ')' tok_EOS
+                                                                   /* 275 */
+        {
+          complex_context = false;
+          $$.attr |= attr_nonstd_do;
+        }
+    ;
+
+dowhile_condition_start
+    : %empty                                                     /* 276 */
+        { complex_context = true; }
+    ;
+
+do_stmt
+    : tok_DOWHILE '(' dowhile_condition_start expr ')' tok_EOS   /* 277 */
+        {
+          complex_context = false;
+          $$.attr |= attr_nonstd_do;
+        }
+    ;
+
+do_handle
+    : tok_DO label_start label_ref                               /* 278 */
+    | tok_DO label_start label_ref ','                           /* 279 */
+    | tok_DO label_start                                         /* 280 */
+        {
+          $$.attr |= attr_nonstd_do;
+          integer_only_context = false;
+        }
+    ;
+
+loop_bounds
+    : do_bound_expr ',' do_bound_expr                            /* 281 */
+    | do_bound_expr ',' do_bound_expr ',' do_bound_expr          /* 282 */
+    ;
+
+end_do_stmt
+    : tok_END tok_DO tok_EOS                                     /* 283 */
+    | tok_ENDDO tok_EOS                                          /* 284 */
+    ;
+
+continue_stmt
+    : tok_CONTINUE tok_EOS                                       /* 285 */
+    ;
+
+stop_stmt
+    : tok_STOP stop_code tok_EOS                                 /* 286 */
+    ;
+
+pause_stmt
+    : tok_PAUSE stop_code tok_EOS                                /* 287 */
+    ;
+
+stop_code
+    : %empty                                                     /* 288 */
+    | tok_integer_const                                          /* 289 */
+    | symbolic_name                                              /* 290 */
+    | tok_string                                                 /* 291 */
+    ;
+
+/* ---- Input/output statements ------------------------------------------- */
+
+write_no_list
+    : %empty                                                     /* 292 */
+        { complex_context = false; }
+    ;
+
+write_stmt
+    : write_handle write_no_list tok_EOS                         /* 293 */
+    ;
+
+write_list_end
+    : %empty                                                     /* 294 */
+        { complex_context = false; }
+    ;
+
+write_stmt
+    : write_handle io_list write_list_end tok_EOS                /* 295 */
+    ;
+
+write_control_start
+    : %empty                                                     /* 296 */
+    ;
+
+write_handle
+    : tok_WRITE write_control_start '(' control_info_list ')'    /* 297 */
+        { complex_context = true; }
+    ;
+
+read_stmt
+    : read_keyword '(' control_info_list ')' tok_EOS             /* 298 */
+    | read_keyword '(' control_info_list ')' io_list tok_EOS     /* 299 */
+    | read_keyword '(' control_info_list ')' ',' io_list tok_EOS /* 300 */
+    | read_keyword format_id tok_EOS                             /* 301 */
+    | read_keyword format_id ',' io_list tok_EOS                 /* 302 */
+    ;
+
+read_keyword
+    : tok_READ                                                   /* 303 */
+    ;
+
+accept_stmt
+    : tok_ACCEPT format_id tok_EOS                               /* 304 */
+        { nonstandard_at(opt::f77_accept_type, $1); }
+    | tok_ACCEPT format_id ',' io_list tok_EOS                   /* 305 */
+        { nonstandard_at(opt::f77_accept_type, $1); }
+    ;
+
+print_stmt
+    : tok_PRINT format_id tok_EOS                                /* 306 */
+    ;
+
+print_list_start
+    : %empty                                                     /* 307 */
+        { complex_context = true; }
+    ;
+
+print_list_end
+    : %empty                                                     /* 308 */
+        { complex_context = false; }
+    ;
+
+print_stmt
+    : tok_PRINT format_id ',' print_list_start io_list print_list_end
+        tok_EOS                                                    /* 309 */
+    ;
+
+type_out_stmt
+    : tok_TYPE format_id tok_EOS                                 /* 310 */
+        { nonstandard_at(opt::f77_accept_type, $1); }
+    ;
+
+type_list_start
+    : %empty                                                     /* 311 */
+        { complex_context = true; }
+    ;
+
+type_list_end
+    : %empty                                                     /* 312 */
+        { complex_context = false; }
+    ;
+
+type_out_stmt
+    : tok_TYPE format_id ',' type_list_start io_list type_list_end
+        tok_EOS                                                    /* 313 */
+        { nonstandard_at(opt::f77_accept_type, $1); }
+    ;
+
+control_info_list
+    : control_info_item                                          /* 314 */
+    | control_info_list ',' control_info_item                    /* 315 */
+    ;
+
+control_info_item
+    : symbolic_name '=' unit_id                                  /* 316 */
+    | unit_id                                                    /* 317 */
+    ;
+
+open_info_list
+    : unit_id                                                    /* 318 */
+    | symbolic_name '=' unit_id                                  /* 319 */
+    | open_info_list ',' open_info_item                          /* 320 */
+    ;
+
+open_info_item
+    : symbolic_name '=' unit_id                                  /* 321 */
+    | symbolic_name                                              /* 322 */
+    ;
+
+io_list
+    : io_item                                                    /* 323 */
+    | io_list ',' io_item                                        /* 324 */
+    ;
+
+io_item
+    : expr                                                       /* 325 */
+    | io_implied_do                                              /* 326 */
+    ;
+
+io_implied_do
+    : '(' io_list ',' variable_name '=' loop_bounds ')'          /* 327 */
+    ;
+
+open_control_start
+    : %empty                                                     /* 328 */
+    ;
+
+open_stmt
+    : tok_OPEN open_control_start '(' open_info_list ')' tok_EOS /* 329 */
+    ;
+
+close_control_start
+    : %empty                                                     /* 330 */
+    ;
+
+close_stmt
+    : tok_CLOSE close_control_start '(' control_info_list ')' tok_EOS /* 331 */
+    ;
+
+inquire_control_start
+    : %empty                                                     /* 332 */
+    ;
+
+inquire_stmt
+    : tok_INQUIRE inquire_control_start '(' control_info_list ')'
+        tok_EOS                                                    /* 333 */
+    ;
+
+backspace_stmt
+    : backspace_keyword unit_id tok_EOS                          /* 334 */
+    | backspace_keyword '(' control_info_list ')' tok_EOS        /* 335 */
+    ;
+
+backspace_keyword
+    : tok_BACKSPACE                                              /* 336 */
+    ;
+
+endfile_stmt
+    : endfile_keyword unit_id tok_EOS                            /* 337 */
+    | endfile_keyword '(' control_info_list ')' tok_EOS          /* 338 */
+    ;
+
+endfile_keyword
+    : tok_ENDFILE                                                /* 339 */
+    | tok_END tok_FILE                                           /* 340 */
+    ;
+
+rewind_stmt
+    : rewind_keyword unit_id tok_EOS                             /* 341 */
+    | rewind_keyword '(' control_info_list ')' tok_EOS           /* 342 */
+    ;
+
+rewind_keyword
+    : tok_REWIND                                                 /* 343 */
+    ;
+
+unit_id
+    : expr %prec ')'                                             /* 344 */
+    | '*'                                                        /* 345 */
+    ;
+
+format_id
+    : char_expr                                                  /* 346 */
+    | '*'                                                        /* 347 */
+    ;
+
+/* ---- FORMAT ------------------------------------------------------------ */
+
+format_spec_start
+    : %empty                                                     /* 348 */
+        { format_mode = true; }
+    ;
+
+format_stmt
+    : tok_FORMAT format_spec_start '(' format_spec_opt ')' tok_EOS /* 349 */
+        { format_mode = false; }
+    ;
+
+format_spec_opt
+    : %empty                                                     /* 350 */
+    | format_item_list                                           /* 351 */
+    ;
+
+format_item_list
+    : format_item                                                /* 352 */
+    | format_item_list format_item                               /* 353 */
+    ;
+
+format_item
+    : format_group                                               /* 354 */
+    | format_value_item                                          /* 355 */
+    | format_separator                                           /* 356 */
+    ;
+
+format_group
+    : '(' format_item_list ')'                                   /* 357 */
+    | tok_edit_descriptor                                        /* 358 */
+    ;
+
+format_value_item
+    : tok_string                                                 /* 359 */
+    | tok_hollerith                                              /* 360 */
+    | format_signed_int                                          /* 361 */
+    | variable_format_expr                                       /* 362 */
+    ;
+
+format_separator
+    : ','                                                        /* 363 */
+    | '/'                                                        /* 364 */
+    | tok_concat                                                 /* 365 */
+    | ':'                                                        /* 366 */
+    | '.'                                                        /* 367 */
+    | format_dollar                                              /* 368 */
+        { nonstandard_at(opt::f77_format_dollarsign, $1); }
+    ;
+
+format_dollar
+    : '$'                                                        /* 369 */
+    ;
+
+format_signed_int
+    : tok_integer_const                                          /* 370 */
+    | '-' tok_integer_const                                      /* 371 */
+    | '+' tok_integer_const                                      /* 372 */
+    ;
+
+variable_format_start
+    : %empty                                                     /* 373 */
+        { format_mode = false; }
+    ;
+
+variable_format_end
+    : %empty                                                     /* 374 */
+        { format_mode = true; }
+    ;
+
+variable_format_expr
+    : '<' variable_format_start int_expr variable_format_end '>' /* 375 */
+        { nonstandard_at(opt::f77_variable_format, $1); }
+    ;
+
+/* ---- Statement functions, CALL, RETURN, function references ------------ */
+
+stmt_function_head
+    : scalar_name '(' stmt_function_arg_list_opt ')'             /* 376 */
+    ;
+
+stmt_function_arg_list_opt
+    : %empty                                                     /* 377 */
+    | stmt_function_arg_list                                     /* 378 */
+    ;
+
+stmt_function_arg_list
+    : stmt_function_arg                                          /* 379 */
+    | stmt_function_arg_list ',' stmt_function_arg               /* 380 */
+    ;
+
+stmt_function_arg
+    : variable_name                                              /* 381 */
+    ;
+
+call_no_args
+    : %empty                                                     /* 382 */
+        { complex_context = false; }
+    ;
+
+call_stmt
+    : call_handle call_no_args tok_EOS                           /* 383 */
+    ;
+
+call_empty_args
+    : %empty                                                     /* 384 */
+        { complex_context = false; }
+    ;
+
+call_stmt
+    : call_handle '(' ')' call_empty_args tok_EOS                /* 385 */
+    ;
+
+call_args_end
+    : %empty                                                     /* 386 */
+        { complex_context = false; }
+    ;
+
+call_stmt
+    : call_handle '(' call_arg_list ')' call_args_end tok_EOS    /* 387 */
+    ;
+
+call_handle
+    : tok_CALL symbolic_name                                     /* 388 */
+        { complex_context = true; }
+    ;
+
+call_arg_list
+    : call_arg                                                   /* 389 */
+    | call_arg_list ',' call_arg                                 /* 390 */
+    ;
+
+call_arg
+    : expr                                                       /* 391 */
+    | '*' label_start label_ref                                  /* 392 */
+    ;
+
+return_stmt
+    : tok_RETURN tok_EOS                                         /* 393 */
+    | tok_RETURN int_expr tok_EOS                                /* 394 */
+    ;
+
+function_reference
+    : function_name '(' actual_arg_list_opt ')'                  /* 395 */
+        { restore_complex_context($1); }
+    ;
+
+function_name
+    : scalar_name                                                /* 396 */
+        {
+          save_complex_context($$);
+          complex_context = true;
+        }
+    ;
+
+actual_arg_list_opt
+    : %empty                                                     /* 397 */
+    | actual_arg_list                                            /* 398 */
+    ;
+
+actual_arg_list
+    : expr                                                       /* 399 */
+    | actual_arg_list ',' expr                                   /* 400 */
+    ;
+
+/* ---- Expressions ------------------------------------------------------- */
+
+parameter_expr
+    : expr                                                       /* 401 */
+    ;
+
+expr
+    : log_equiv_expr                                             /* 402 */
+    ;
+
+log_equiv_expr
+    : log_disjunct                                               /* 403 */
+    | expr tok_EQV log_disjunct                                  /* 404 */
+    | expr tok_NEQV log_disjunct                                 /* 405 */
+    ;
+
+log_disjunct
+    : log_term                                                   /* 406 */
+    | log_disjunct tok_OR log_term                               /* 407 */
+    ;
+
+log_term
+    : log_factor                                                 /* 408 */
+    | log_term tok_AND log_factor                                /* 409 */
+    ;
+
+log_factor
+    : rel_expr                                                   /* 410 */
+    | tok_NOT rel_expr                                           /* 411 */
+    ;
+
+rel_expr
+    : arith_expr                                                 /* 412 */
+    | rel_expr tok_relop rel_expr                                /* 413 */
+    ;
+
+arith_expr
+    : arith_term                                                 /* 414 */
+    | '-' arith_term                                             /* 415 */
+    | '+' arith_term                                             /* 416 */
+    | arith_expr '+' arith_term                                  /* 417 */
+    | arith_expr '-' arith_term                                  /* 418 */
+    ;
+
+arith_term
+    : arith_factor                                               /* 419 */
+    | arith_term '/' arith_factor                                /* 420 */
+    | arith_term '*' arith_factor                                /* 421 */
+    ;
+
+arith_factor
+    : char_expr                                                  /* 422 */
+    | char_expr tok_power arith_factor                           /* 423 */
+    ;
+
+char_expr
+    : primary                                                    /* 424 */
+    | char_expr tok_concat primary                               /* 425 */
+    ;
+
+primary
+    : variable_name                                              /* 426 */
+    | array_element_ref                                          /* 427 */
+    | function_reference                                         /* 428 */
+    | substring_ref                                              /* 429 */
+    | literal_const                                              /* 430 */
+    | '(' expr ')'                                               /* 431 */
+    ;
+
+literal_const
+    : numeric_const                                              /* 432 */
+    | tok_string                                                 /* 433 */
+    | tok_hollerith                                              /* 434 */
+        {
+          if (opt::portability_hollerith)
+            report_warning($1.line, $1.col,
+                           "hollerith constant may not be portable");
+        }
+    | tok_logical_const                                          /* 435 */
+    ;
+
+numeric_const
+    : tok_integer_const                                          /* 436 */
+    | tok_real_const                                             /* 437 */
+    | tok_dp_const                                               /* 438 */
+    | tok_quad_const                                             /* 439 */
+        {
+          if (opt::f77_quad_constant) {
+            report_nonstandard($1.line, $1.col);
+            add_message_text(": quad precision constant");
+          }
+        }
+    | tok_complex_const                                          /* 440 */
+    | tok_dcomplex_const                                         /* 441 */
+    ;
+
+int_expr
+    : arith_expr                                                 /* 442 */
+    ;
+
+do_bound_expr
+    : arith_expr                                                 /* 443 */
+    ;
+
+int_const_expr
+    : arith_expr                                                 /* 444 */
+    ;
+
+dim_bound_expr
+    : arith_expr                                                 /* 445 */
+    ;
+
+/* ---- Array elements, substrings and names ------------------------------ */
+
+array_element_target
+    : array_name '(' subscript_list ')'                          /* 446 */
+    ;
+
+array_element_ref
+    : array_name '(' subscript_list ')'                          /* 447 */
+    ;
+
+subscript_list
+    : subscript                                                  /* 448 */
+    | subscript_list ',' subscript                               /* 449 */
+    ;
+
+subscript
+    : expr                                                       /* 450 */
+    ;
+
+substring_ref
+    : function_name substring_range                              /* 451 */
+        { restore_complex_context($1); }
+    | function_reference substring_range                         /* 452 */
+    | array_element_ref substring_range                          /* 453 */
+    ;
+
+substring_target
+    : scalar_name substring_range                                /* 454 */
+    | array_element_target substring_range                       /* 455 */
+    ;
+
+substring_range
+    : '(' ':' ')'                                                /* 456 */
+    | '(' substring_index ':' ')'                                /* 457 */
+    | '(' ':' substring_index ')'                                /* 458 */
+    | '(' substring_index ':' substring_index ')'                /* 459 */
+    ;
+
+substring_index
+    : arith_expr                                                 /* 460 */
+    ;
+
+variable_name
+    : scalar_name                                                /* 461 */
+    | array_name                                                 /* 462 */
+    ;
+
+scalar_name
+    : tok_identifier                                             /* 463 */
+    ;
+
+array_name
+    : tok_array_identifier                                       /* 464 */
+    ;
+
+symbolic_name
+    : tok_identifier                                             /* 465 */
+    | tok_array_identifier                                       /* 466 */
+    ;
+
+/* ---- DATA constants, nonzero integers, labels -------------------------- */
+
+data_literal
+    : numeric_const                                              /* 467 */
+    | '-' numeric_const                                          /* 468 */
+    | '+' numeric_const                                          /* 469 */
+    | tok_logical_const                                          /* 470 */
+    | tok_string                                                 /* 471 */
+    | tok_hollerith                                              /* 472 */
+    ;
+
+nonzero_unsigned_int
+    : tok_integer_const                                          /* 473 */
+    ;
+
+label_start
+    : %empty                                                     /* 474 */
+        { integer_only_context = true; }
+    ;
+
+label_ref
+    : tok_integer_const                                          /* 475 */
+        { integer_only_context = false; }
+    ;
+
+%%
+
+int run_grammar() {
+  grammar_debug = trace_option();
+  return grammar_parse();
+}
+
+// Codes of 0 or less are end of input, and codes without a terminal of their
+// own become the undefined token.  Code 256 is the parser's error symbol,
+// which a token source never means; it is made undefined too, so that it is
+// reported like any other unexpected token.
+static int grammar_lex(token_rec* value) {
+  *value = token_rec{};
+  if (!grammar_token_source) return tok_EOF;
+  const int code = grammar_token_source(value);
+  return code == tok_error ? gram_GRAMMAR_UNDEF : code;
+}
+
+// A syntax error met while not recovering from another.
+static int yyreport_syntax_error(const yypcontext_t*) {
+  report_error_here("parse error");
+  return 0;
+}
+
+// With custom syntax-error reports the parser calls this only when its
+// stacks would grow beyond YYMAXDEPTH.
+static void grammar_error(const char*) {
+  report_error_here("parser stack overflow");
+}
