@@ -1,3 +1,534 @@
 #include "lexer/tokenizer.h"
 
-void build_keytab_index() {}
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/include.h"
+#include "lexer/keywords.h"
+#include "lexer/reader.h"
+#include "lexer/scanners.h"
+#include "parser/parser.h"
+#include "symtab/pools.h"
+#include "symtab/symtab.h"
+
+bool implicit_mode = false;
+bool letter_mode = false;
+bool format_mode = false;
+bool integer_only_context = false;
+bool complex_context = false;
+int last_token_class = tok_EOS;
+int stmt_class_now = 0;
+bool while_expected = false;
+
+char token_text[TOKEN_TEXT_SIZE + 1];
+int token_length = 0;
+
+void init_tokenizer_state() {
+  last_token_class = tok_EOS;
+  implicit_mode = letter_mode = format_mode = false;
+  integer_only_context = complex_context = false;
+  while_expected = false;
+}
+
+void store_token_text(token_rec* rec) {
+  rec->text_ref = alloc_token_text(token_text, token_length);
+}
+
+bool advance_past_blanks() {
+  advance_char();
+  bool blank = false;
+  while (is_white_char(char_now)) {
+    if (char_now != '\n') blank = true;
+    advance_char();
+  }
+  return blank;
+}
+
+void skip_blanks_now() {
+  while (is_white_char(char_now)) advance_char();
+}
+
+// ---- Labels, letters, dotted operators, punctuation -------------------
+
+// The label field: columns 1 to 5.
+static bool in_label_field(unsigned col) { return col >= 1 && col <= 5; }
+
+static void scan_label(token_rec* rec) {
+  int32_t value = 0;
+  bool blanks = false, embedded = false;
+  while (is_digit_char(char_now) && in_label_field(col_now)) {
+    if (blanks) embedded = true;
+    value = value * 10 + (char_now - '0');
+    append_token_char(char_now);
+    advance_char();
+    blanks = false;
+    while (is_white_char(char_now) && char_now != '\n' &&
+           in_label_field(col_now)) {
+      blanks = true;
+      advance_char();
+    }
+  }
+  if (embedded && opt::pretty_embedded_space)
+    report_appearance(rec->line, rec->col, "label has embedded space");
+  rec->token_code = tok_label;
+  rec->value.integer = value;
+  store_token_text(rec);
+}
+
+static void scan_letter(token_rec* rec) {
+  const int letter = upper_char(char_now);
+  append_token_char(letter);
+  rec->token_code = tok_letter;
+  rec->attr = letter;
+  store_token_text(rec);
+  advance_char();
+}
+
+struct dot_operator {
+  const char* text;     // canonical spelling
+  const char* letters;  // the letters between the periods
+  int code;
+  int attr;
+};
+
+// Searched in this order for the first entry whose letters begin with the
+// letters read, so that .T. is .TRUE. and .E. is .EQ.
+static const dot_operator dot_operators[] = {
+    {".EQ.", "EQ", tok_relop, 0},
+    {".NE.", "NE", tok_relop, 1},
+    {".LE.", "LE", tok_relop, 2},
+    {".LT.", "LT", tok_relop, 3},
+    {".GE.", "GE", tok_relop, 4},
+    {".GT.", "GT", tok_relop, 5},
+    {".AND.", "AND", tok_AND, 0},
+    {".OR.", "OR", tok_OR, 0},
+    {".NOT.", "NOT", tok_NOT, 0},
+    {".FALSE.", "FALSE", tok_logical_const, 0},
+    {".TRUE.", "TRUE", tok_logical_const, 1},
+    {".EQV.", "EQV", tok_EQV, 0},
+    {".NEQV.", "NEQV", tok_NEQV, 0},
+};
+
+static void scan_dot_operator(token_rec* rec) {
+  stmt_start_mode = false;
+  advance_past_blanks();  // past the '.'
+  bool blanks = false, embedded = false;
+  int letters = 0;
+  while (is_letter_char(char_now)) {
+    if (blanks) embedded = true;
+    append_token_char(upper_char(char_now));
+    letters++;
+    blanks = advance_past_blanks();
+  }
+  const int letters_end = token_length;
+  append_token_char('.');
+  if (char_now == '.')
+    advance_char();
+  else
+    report_error_here("Badly formed logical/relational operator or constant");
+
+  if (embedded && opt::pretty_embedded_space)
+    report_appearance(rec->line, rec->col, "keyword has embedded space");
+
+  const char* read = token_text + 1;
+  const int n = letters_end - 1;
+  if (n == letters) {  // none dropped from the text
+    for (const dot_operator& op : dot_operators) {
+      if (int(std::strlen(op.letters)) >= n &&
+          std::memcmp(op.letters, read, size_t(n)) == 0) {
+        rec->token_code = op.code;
+        rec->attr = op.attr;
+        rec->value.text = op.text;
+        rec->text_ref = op.text;
+        return;
+      }
+    }
+  }
+  report_error_here("Unknown logical/relational operator or constant");
+  rec->token_code = tok_bad_token;
+  rec->text_ref = alloc_token_text("", 0);
+}
+
+static void scan_dot(token_rec* rec) {
+  append_token_char('.');
+  skip_blanks_ahead();
+  if (is_digit_char(char_ahead)) {
+    scan_number(rec);  // a number like .5
+    return;
+  }
+  if (is_letter_char(char_ahead)) {
+    scan_dot_operator(rec);
+    return;
+  }
+  stmt_start_mode = false;
+  rec->token_code = '.';
+  store_token_text(rec);
+  advance_char();
+}
+
+// The token before is an operator or punctuation, after which a '(' may
+// open a complex constant (not after a name: F(1,2) is a reference).
+static bool after_operator() {
+  const int c = last_token_class;
+  if (c == tok_relop || c == tok_power) return true;
+  return c > ' ' && c < 127 && std::strchr("!\"#$%&'()*+,-./:;<=>?@[\\]^`{|}~",
+                                           c) != nullptr;
+}
+
+void scan_punct(token_rec* rec) {
+  const int c = char_now;
+  append_token_char(c);
+  stmt_start_mode = false;
+  skip_blanks_ahead();
+  int code = c;
+  if (c == '*' && char_ahead == '*') {
+    code = tok_power;
+    advance_char();
+    append_token_char('*');
+  } else if (c == '/' && char_ahead == '/') {
+    code = tok_concat;
+    advance_char();
+    append_token_char('/');
+  } else if (c == '(' && complex_context && after_operator() &&
+             complex_ahead()) {
+    scan_complex(rec);
+    return;
+  }
+  rec->token_code = code;
+  store_token_text(rec);
+  advance_char();
+}
+
+// ---- Keywords and names -----------------------------------------------
+
+static bool is_type_keyword(int code) {
+  const keyword_entry* k = keyword_of_code(code);
+  return k && (k->flags & KW_T);
+}
+
+// Whether the keyword K, just spelled, begins the statement here: the
+// look-ahead over the raw text of the line that follows it.
+static bool keyword_in_context(int k) {
+  if (char_ahead == EOS || char_ahead == EOF) return true;
+  const raw_text r = raw_text_ahead();
+
+  // The deciding character D, and the position just after it.
+  int d, after, name_end = -1;
+  if (char_now == EOS) {
+    d = EOS;
+    after = r.end;
+  } else if (is_name_char(char_now) || is_white_char(char_now)) {
+    // A name follows the keyword: D is what comes after the name.
+    name_end = skip_name_text(r, r.start);
+    d = raw_char(r, name_end);
+    after = name_end + 1;
+  } else {
+    d = char_now;
+    after = r.start;
+  }
+
+  if (k != tok_DO) {
+    // IF(I)=1, READX=2 and CALLX(1)=2 are assignments.
+    if (d == '(') {
+      int pos = skip_paren_text(r, after);
+      if (raw_char(r, pos) == '(') pos = skip_paren_text(r, pos + 1);
+      return raw_char(r, pos) != '=';
+    }
+    return d != '=';
+  }
+
+  while_expected = false;
+  bool comma = false;
+  if (d == ',' && is_digit_char(char_now)) {
+    // DO 10, I = ...: only the label may stand before the comma.
+    for (int i = r.start; i < name_end; i++) {
+      const int c = raw_char(r, i);
+      if (!is_digit_char(c) && !is_white_char(c)) return false;
+    }
+    const int pos = skip_name_text(r, name_end + 1);
+    d = raw_char(r, pos);
+    after = pos + 1;
+    comma = true;
+  }
+  if (d == '=') {
+    // DO 10 I = 1, 5 against the assignment DO10I = 1.5.
+    const int pos = skip_expr_text(r, after);
+    return raw_char(r, pos) == ',' || comma;
+  }
+  if (d == '(') {
+    if (is_do_while_text(r)) while_expected = true;
+    return while_expected || comma;
+  }
+  return comma;
+}
+
+// Offers the keyword of table entry `entry`, whose spelling has just been
+// read: its code when it is accepted here, else 0.
+static int accept_keyword(int entry) {
+  skip_blanks_now();
+  const int k = keyword_table[entry].code;
+  const unsigned flags = keyword_table[entry].flags;
+  bool accept;
+  if ((flags & KW_S) && !stmt_start_mode) {
+    accept = false;
+  } else if ((flags & KW_L) && is_letter_char(char_now)) {
+    // PARAMETER X = 1 without parentheses: before the executable part an
+    // assignment is not possible, so it can only be the keyword.
+    accept = k == tok_PARAMETER && stmt_level < 4 && !keyword_in_context(k);
+  } else if (k == tok_TO && !(stmt_class_now == tok_ASSIGN &&
+                              last_token_class == tok_integer_const)) {
+    accept = false;
+  } else if (k == tok_FUNCTION &&
+             !(stmt_level == 0 &&
+               (stmt_start_mode || is_type_keyword(stmt_class_now)))) {
+    accept = false;
+  } else if (k == tok_WHILE) {
+    accept = while_expected;
+    while_expected = false;
+  } else if ((flags & KW_N) && (char_now == '(' || char_now == '=')) {
+    accept = false;
+  } else if ((flags & KW_P) && char_now != '(') {
+    accept = false;
+  } else if (k == tok_PRECISION && last_token_class != tok_DOUBLE) {
+    accept = false;
+  } else if (k == tok_DO && char_now == EOS) {
+    accept = true;
+  } else if (implicit_mode) {
+    accept = (flags & KW_T) != 0;
+  } else {
+    accept = keyword_in_context(k);
+  }
+
+  if (stmt_start_mode) stmt_class_now = accept ? k : tok_identifier;
+  if (!accept) {
+    // A longer keyword may still come (END, then ENDIF).
+    if (!is_letter_char(char_now)) stmt_start_mode = false;
+    return 0;
+  }
+  if (flags & KW_E) stmt_start_mode = false;
+  return k;
+}
+
+static void scan_identifier(token_rec* rec) {
+  const int before = char_before;
+  int first = 0, last = KEYWORD_COUNT - 1, pos = 0;
+  bool matching = true, blanks = false, embedded = false;
+  int chars = 0;
+  if (stmt_start_mode) stmt_class_now = tok_identifier;
+
+  while (is_name_char(char_now)) {
+    const int c = upper_char(char_now);
+    if (blanks) embedded = true;
+    append_token_char(c);
+    chars++;
+    blanks = advance_past_blanks();
+    if (!matching) continue;
+    if (!is_letter_char(c) || pos >= KEYWORD_MAX_LENGTH ||
+        !narrow_keyword_range(pos, char(c), &first, &last)) {
+      matching = false;
+      continue;
+    }
+    pos++;
+    if (keyword_table[first].name[pos] != '\0') continue;
+    const int code = accept_keyword(first);
+    if (code) {
+      rec->token_code = code;
+      rec->text_ref = keyword_table[first].name;
+      return;
+    }
+    if (first == last) matching = false;
+  }
+  stmt_start_mode = false;
+
+  if (chars == 1 && (char_now == '\'' || char_now == '"')) {
+    // A typeless constant with its base letter first: Z'1F'.
+    const int letter = token_text[0];
+    scan_quoted_chars();
+    append_token_char(quote_char);
+    scan_typeless(rec, letter);
+    return;
+  }
+
+  token_text[token_length] = '\0';
+  const int slot = find_hash_slot(token_text);
+  rec->value.integer = slot;
+  rec->text_ref = slot_name(slot);
+  const local_entry* e = hash_table[slot].local;
+  rec->token_code = e && e->is_array ? tok_array_identifier : tok_identifier;
+
+  if ((opt::pretty_missing_space && is_name_char(before)) ||
+      (opt::pretty_embedded_space && embedded)) {
+    report_appearance(rec->line, rec->col, "identifier");
+    add_message_text(rec->text_ref);
+    add_message_text(embedded ? "has embedded space"
+                              : "not clearly separated from context");
+  }
+}
+
+void make_identifier_token(token_rec* rec, const char* name) {
+  const int slot = find_hash_slot_keeping_text(name);
+  rec->token_code = tok_identifier;
+  rec->value.integer = slot;
+  rec->text_ref = alloc_token_text("", 0);
+}
+
+// ---- Preprocessor lines -------------------------------------------------
+
+// At a '#' in column 1: a line directive may name the file that the
+// following lines come from.  The line is skipped to its end of statement.
+static void skip_preprocessor_line() {
+  const bool directive = pending_line_directive();
+  const auto name = pending_line_directive_name();
+  if (directive && name) {
+    reading_file_name = std::string(*name);
+    if (include_depth == 0) outer_file_name = reading_file_name;
+  }
+  while (char_now != EOS && char_now != EOF) advance_char();
+  if (opt::f77_cpp || !directive) {
+    report_nonstandard(line_now, col_now);
+    add_message_text(": preprocessor directive");
+    if (!directive) add_message_text("(not processed)");
+  }
+}
+
+// ---- The token trace ------------------------------------------------------
+
+static const char* const named_tokens[] = {
+    "tok_identifier", "tok_array_identifier", "tok_label",
+    "tok_integer_const", "tok_real_const", "tok_dp_const", "tok_quad_const",
+    "tok_complex_const", "tok_dcomplex_const", "tok_logical_const",
+    "tok_string", "tok_hollerith", "tok_edit_descriptor", "tok_letter",
+    "tok_relop", "tok_AND", "tok_OR", "tok_EQV", "tok_NEQV", "tok_NOT",
+    "tok_power", "tok_concat", "tok_ACCEPT", "tok_ASSIGN", "tok_BACKSPACE",
+    "tok_BLOCK", "tok_BLOCKDATA", "tok_BYTE", "tok_CALL", "tok_CHARACTER",
+    "tok_CLOSE", "tok_COMMON", "tok_COMPLEX", "tok_CONTINUE", "tok_DATA",
+    "tok_DIMENSION", "tok_DO", "tok_DOUBLE", "tok_DOUBLECOMPLEX",
+    "tok_DOUBLEPRECISION", "tok_DOWHILE", "tok_ELSE", "tok_ELSEIF",
+    "tok_END", "tok_ENDDO", "tok_ENDFILE", "tok_ENDIF", "tok_ENTRY",
+    "tok_EQUIVALENCE", "tok_EXTERNAL", "tok_FILE", "tok_FORMAT",
+    "tok_FUNCTION", "tok_GO", "tok_GOTO", "tok_IF", "tok_IMPLICIT",
+    "tok_INCLUDE", "tok_INQUIRE", "tok_INTEGER", "tok_INTRINSIC",
+    "tok_LOGICAL", "tok_NAMELIST", "tok_NONE", "tok_OPEN", "tok_PARAMETER",
+    "tok_PAUSE", "tok_POINTER", "tok_PRECISION", "tok_PRINT", "tok_PROGRAM",
+    "tok_READ", "tok_REAL", "tok_RETURN", "tok_REWIND", "tok_SAVE",
+    "tok_STOP", "tok_SUBROUTINE", "tok_THEN", "tok_TO", "tok_TYPE",
+    "tok_WHILE", "tok_WRITE", "tok_bad_token", "tok_placeholder",
+};
+static_assert(sizeof named_tokens / sizeof named_tokens[0] ==
+              tok_placeholder - tok_identifier + 1);
+
+const char* token_code_name(int code) {
+  if (code <= 0) return "tok_EOF";
+  if (code == tok_EOS) return "tok_EOS";
+  if (code >= tok_identifier && code <= tok_placeholder)
+    return named_tokens[code - tok_identifier];
+  if (code > ' ' && code < 127) {
+    static char cells[128][4];
+    char* cell = cells[code];
+    cell[0] = '\'';
+    cell[1] = char(code);
+    cell[2] = '\'';
+    cell[3] = '\0';
+    return cell;
+  }
+  return "tok_unknown";
+}
+
+// One line per token: position, code name and number, text (control
+// characters written as escapes), and the value where it tells something.
+static void print_token(const token_rec* rec) {
+  const int code = rec->token_code;
+  fprintf(list_stream, "\ntoken %u:%u %s (%d)", rec->line, unsigned(rec->col),
+          token_code_name(code), code);
+  if (code != tok_EOS && code > 0 && rec->text_ref && rec->text_ref[0]) {
+    fputs(" \"", list_stream);
+    for (const char* p = rec->text_ref; *p; p++) {
+      const unsigned char c = static_cast<unsigned char>(*p);
+      if (c == '"' || c == '\\')
+        fprintf(list_stream, "\\%c", c);
+      else if (c < ' ' || c >= 127)
+        fprintf(list_stream, "\\x%02x", c);
+      else
+        putc(c, list_stream);
+    }
+    putc('"', list_stream);
+  }
+  switch (code) {
+    case tok_label:
+    case tok_integer_const:
+      fprintf(list_stream, " value %d", int(int32_t(rec->value.integer)));
+      break;
+    case tok_string:
+    case tok_hollerith:
+      fprintf(list_stream, " size %d", rec->size);
+      break;
+    case tok_relop:
+    case tok_logical_const:
+      fprintf(list_stream, " attr %d", rec->attr);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- get_token -------------------------------------------------------------
+
+static bool is_legal_char(int c) {
+  return c == ' ' || c == '"' || c == '$' || c == '\'' || c == '(' ||
+         c == ')' || c == '*' || c == '+' || c == ',' || c == '-' ||
+         c == '.' || c == '/' || is_digit_char(c) || c == ':' || c == '<' ||
+         c == '=' || c == '>' || is_letter_char(c) || c == '_';
+}
+
+int get_token(token_rec* rec) {
+  *rec = token_rec{};
+  clear_token_text();
+
+  // Skip to a character that can begin a token.
+  while (char_now != EOS && char_now != EOF) {
+    const int c = char_now;
+    if (is_white_char(c)) {
+      advance_char();
+    } else if (is_legal_char(c) && (col_now >= 6 || is_digit_char(c))) {
+      break;
+    } else if (c == '#' && col_now == 1) {
+      skip_preprocessor_line();
+    } else {
+      report_error_here("Illegal character");
+      advance_char();
+    }
+  }
+
+  if (char_now == EOF) {
+    rec->token_code = tok_EOF;
+  } else {
+    rec->line = line_now;
+    rec->col = uint8_t(col_now);
+    const int c = char_now;
+    if (format_mode)
+      scan_format_item(rec);
+    else if (is_digit_char(c))
+      in_label_field(col_now) ? scan_label(rec) : scan_number(rec);
+    else if (is_letter_char(c) || c == '_' || c == '$')
+      letter_mode ? scan_letter(rec) : scan_identifier(rec);
+    else if (c == '\'' || c == '"')
+      scan_string(rec);
+    else if (c == '.')
+      scan_dot(rec);
+    else
+      scan_punct(rec);
+  }
+
+  const int code = rec->token_code;
+  if (code == tok_EOS) {
+    implicit_mode = letter_mode = false;
+    while_expected = false;
+  }
+  last_token_class = code;
+  if (opt::tokens) print_token(rec);
+  return code;
+}

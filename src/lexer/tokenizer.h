@@ -1,5 +1,55 @@
-// The tokenizer and its keyword table.
+// The tokenizer: turns the reader's character window into tokens for the
+// parser, deciding keyword against name where the statement context allows
+// a keyword, and dispatching constants and FORMAT items to their scanners.
+//
+// Fortran has no reserved words and blanks are insignificant, so a keyword
+// is accepted only when its flags, the modes below and a look-ahead over
+// the raw text of the line agree (DO10I=1,5 begins with DO, DO10I=1.5 is an
+// assignment to DO10I).
 #pragma once
+
+#include "lexer/token.h"
+
+// Modes switched by the parser (stmt_start_mode lives in the reader, which
+// sets it at every statement start).  Each switch applies to the next token
+// read.
+extern bool implicit_mode;         // only type names and NONE are keywords
+extern bool letter_mode;           // letters come as tok_letter
+extern bool format_mode;           // FORMAT items come as edit descriptors
+extern bool integer_only_context;  // a number is read as a plain integer
+extern bool complex_context;       // (constant, constant) may be complex
+
+// Code of the token returned before; tok_EOS at the start of each file.
+extern int last_token_class;
+// The class of the current statement: the code of the keyword accepted
+// while the statement start was on, or tok_identifier when the first word
+// is no keyword.
+extern int stmt_class_now;
+// Set by the DO look-ahead when DO label WHILE follows; consumed by the
+// next WHILE.
+extern bool while_expected;
+
+// The text of the current token: at most TOKEN_TEXT_SIZE characters, the
+// rest are dropped.
+inline constexpr int TOKEN_TEXT_SIZE = 1320;
 
 // Builds the keyword lookup index; done once at start-up.
 void build_keytab_index();
+
+// The tokenizer state at the start of a file: last token EOS, the parser's
+// modes off, no WHILE expected.
+void init_tokenizer_state();
+
+// Reads the next token: fills *rec (cleared first) and returns its code.
+// tok_EOF at the end of input.
+int get_token(token_rec* rec);
+
+// Makes *rec an identifier token for a made-up name ("%MAIN", "%BLANK",
+// "%DATnn"): the name's hash slot, claimed with the text itself kept when
+// the name is new; text_ref is the empty text.  The other fields of the
+// record are left as they are.
+void make_identifier_token(token_rec* rec, const char* name);
+
+// The name of a token code for the token trace: "tok_identifier", "tok_DO",
+// "'='"; never null.
+const char* token_code_name(int code);

@@ -1,0 +1,466 @@
+// Scanners of literal constants: numbers (integer, real, double and quad
+// precision), complex pairs, quoted strings with their escapes, Hollerith
+// constants and typeless constants.  Each reads from the reader's window,
+// builds the constant's text in token_text and fills the token record.
+
+#include <climits>
+#include <cstring>
+
+#include "diag/diag.h"
+#include "driver/options.h"
+#include "lexer/reader.h"
+#include "lexer/scanners.h"
+#include "symtab/pools.h"
+
+// ---- Numbers ---------------------------------------------------------
+
+bool dot_is_operator() {
+  if (char_ahead == EOS || char_ahead == EOF) return false;
+  skip_blanks_ahead();
+  const int c = upper_char(char_ahead);
+  if (!is_letter_char(c)) return false;  // a fraction
+  if (c == 'D' || c == 'Q') return false;  // an exponent: 1.D0
+  if (c == 'E') {
+    // 1.EQ.2 and 1.EQV. against the exponent of 1.E5.
+    const raw_text r = raw_text_ahead();
+    const int pos = skip_white_text(r, r.start + 1);
+    return upper_char(raw_char(r, pos)) == 'Q';
+  }
+  return true;  // 1.AND., 1.NE.
+}
+
+// Whether the next character of the window is a blank or a tab.
+static bool blank_ahead() { return char_ahead == ' ' || char_ahead == '\t'; }
+
+static bool single_precision_too_long(int significant) {
+  if (opt::wordsize_in_force == 0) return significant > 7;
+  return significant >= 3 * opt::wordsize_in_force - 3;
+}
+
+// Reads a number at char_now into token_text (after what is there) and
+// fills the value of *rec; returns the token code.  `dot_written` tells
+// that the number began with a '.' already in the text (.5).  A part of a
+// complex constant is always a full number and its text is left for
+// scan_complex to store.
+static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
+  stmt_start_mode = false;
+  const bool integer_only = integer_only_context && !in_complex;
+  // The value of an integer wraps to 32 bits; the count of a Hollerith
+  // constant is kept apart so that a huge count cannot wrap to a small one.
+  uint32_t value = 0;
+  long count = 0;
+  int digits = 0, significant = 0;
+
+  while (is_digit_char(char_now)) {
+    const int d = char_now - '0';
+    value = value * 10u + uint32_t(d);
+    if (count <= INT_MAX / 10) count = count * 10 + d;
+    digits++;
+    if (significant > 0 || d != 0) significant++;
+    if (!integer_only && !in_complex &&
+        (char_ahead == 'H' || char_ahead == 'h'))
+      in_hollerith = true;
+    append_token_char(char_now);
+    if (!integer_only && blank_ahead()) append_token_char(' ');
+    advance_past_blanks();
+  }
+
+  if (integer_only) {
+    if (digits == 0) {
+      report_error_here("integer expected");
+      advance_char();
+    }
+    rec->value.integer = int32_t(value);
+    return tok_integer_const;
+  }
+
+  if (!in_complex && (char_now == 'H' || char_now == 'h')) {
+    if (count == 0) {
+      report_error_here("Zero-length hollerith constant");
+      in_hollerith = false;
+      advance_char();
+      return tok_bad_token;
+    }
+    drop_trailing_blank();
+    scan_hollerith(rec, int(count > INT_MAX ? INT_MAX : count));
+    return tok_hollerith;
+  }
+
+  int code = tok_integer_const;
+  skip_blanks_ahead();
+  if (char_now == '.' && !dot_is_operator()) {
+    code = tok_real_const;
+    if (digits > 0 || !dot_written) append_token_char('.');
+    advance_past_blanks();
+    while (is_digit_char(char_now)) {
+      if (significant > 0 || char_now != '0') significant++;
+      append_token_char(char_now);
+      if (blank_ahead()) append_token_char(' ');
+      advance_past_blanks();
+    }
+  }
+
+  const int letter = upper_char(char_now);
+  if (letter == 'E' || letter == 'D' || letter == 'Q') {
+    code = letter == 'E'   ? tok_real_const
+           : letter == 'D' ? tok_dp_const
+                           : tok_quad_const;
+    append_token_char(letter);
+    advance_past_blanks();
+    if (char_now == '+' || char_now == '-') {
+      append_token_char(char_now);
+      advance_past_blanks();
+    }
+    if (!is_digit_char(char_now)) report_error_here("Badly formed real constant");
+    while (is_digit_char(char_now)) {
+      append_token_char(char_now);
+      advance_past_blanks();
+    }
+  }
+
+  drop_trailing_blank();
+  if (code == tok_integer_const) {
+    rec->value.integer = int32_t(value);
+  } else if (code == tok_real_const) {
+    rec->value.real = 0.0;
+    if (opt::truncation_significant_figures &&
+        single_precision_too_long(significant))
+      report_warning(rec->line, rec->col,
+                     "Single-precision real constant has more digits than "
+                     "are stored");
+  } else if (code == tok_dp_const) {
+    rec->value.real = 0.0;
+  }
+  return code;
+}
+
+void scan_number(token_rec* rec) {
+  const bool dot_written = char_now == '.';
+  const int code = read_number(rec, false, dot_written);
+  rec->token_code = code;
+  if (code != tok_hollerith) store_token_text(rec);
+}
+
+// ---- Hollerith constants ----------------------------------------------
+
+void scan_hollerith(token_rec* rec, int count) {
+  append_token_char('H');
+  const int prefix = token_length;
+  // The constant cannot hold more than a token's text; a longer count is
+  // cut to the room there is.
+  const int room =
+      count < TOKEN_TEXT_SIZE - prefix ? count : TOKEN_TEXT_SIZE - prefix;
+  char* stored = reserve_token_text(prefix + room);
+  std::memcpy(stored, token_text, size_t(prefix));
+  char* chars = stored + prefix;
+
+  int taken = 0;  // characters of the constant so far, added blanks too
+  unsigned last_line = line_now, last_col = col_now;  // where the 'H' stands
+  const unsigned columns = unsigned(opt::columns);
+
+  // The reader looks one character ahead: it must know, as it reads each
+  // character, whether that one still belongs to the constant.
+  in_hollerith = count >= 2;
+  advance_char();
+  while (taken < count) {
+    const int c = char_now;
+    if (c == '\n' || c == EOS || c == EOF) {
+      // The line is taken as padded with blanks up to the columns limit.
+      unsigned pad = columns > last_col ? columns - last_col : 0;
+      if (pad > unsigned(count - taken)) pad = unsigned(count - taken);
+      for (unsigned i = 0; i < pad; i++, taken++)
+        if (taken < room) chars[taken] = ' ';
+      if (c != '\n') {
+        if (taken < count)
+          report_error(last_line, last_col + pad,
+                       "Hollerith constant ends prematurely");
+        break;
+      }
+      if (taken >= count) break;
+      // Reading goes on after the continuation mark.
+      last_line = line_now;
+      last_col = col_now;
+      in_hollerith = count - taken >= 2;
+      advance_char();
+      continue;
+    }
+    if (taken < room) chars[taken] = char(c);
+    taken++;
+    last_line = line_now;
+    last_col = last_column_of(c, col_now);
+    in_hollerith = count - taken >= 2;
+    advance_char();
+  }
+  in_hollerith = false;
+
+  rec->token_code = tok_hollerith;
+  rec->text_ref = stored;
+  rec->value.text = chars;
+  rec->size = count <= room ? count : room;
+}
+
+// ---- Complex constants ------------------------------------------------
+
+// At char_now: an optional sign, appended, and the blanks after it.
+static void take_sign() {
+  if (char_now == '+' || char_now == '-') {
+    append_token_char(char_now);
+    advance_past_blanks();
+  }
+}
+
+void scan_complex(token_rec* rec) {
+  stmt_start_mode = false;
+  advance_past_blanks();  // past the '(' already in the text
+  take_sign();
+  const int real_code = read_number(rec, true, false);
+  rec->value.real = 0.0;
+  const bool real_double = real_code == tok_dp_const;
+
+  skip_blanks_now();
+  const unsigned comma_line = line_now, comma_col = col_now;
+  if (char_now == ',') {
+    append_token_char(',');
+    if (blank_ahead()) append_token_char(' ');
+    advance_past_blanks();
+  }
+  take_sign();
+  token_rec part{};
+  part.line = line_now;
+  part.col = uint8_t(col_now);
+  const int imag_code = read_number(&part, true, false);
+  const bool imag_double = imag_code == tok_dp_const;
+
+  if (real_double != imag_double)
+    report_warning(comma_line, comma_col,
+                   "different precision in real and imaginary parts");
+  else if (real_double && opt::f77_double_complex)
+    report_warning(rec->line, rec->col,
+                   "nonstandard double precision complex constant");
+
+  skip_blanks_now();
+  if (char_now == ')') {
+    append_token_char(')');
+    advance_char();
+  }
+  rec->token_code =
+      real_double || imag_double ? tok_dcomplex_const : tok_complex_const;
+  store_token_text(rec);
+}
+
+// ---- Strings ------------------------------------------------------------
+
+static int hex_value(int c) {
+  if (is_digit_char(c)) return c - '0';
+  return upper_char(c) - 'A' + 10;
+}
+
+static bool is_hex_digit(int c) {
+  const int u = upper_char(c);
+  return is_digit_char(c) || (u >= 'A' && u <= 'F');
+}
+
+// At a backslash with UNIX escapes on: steps onto the escaped character
+// and decodes the escape; char_now is left on its last character.
+static int read_escape(int quote) {
+  // Stepping onto an escaped quote: with in_string on the reader would
+  // take that quote for the closing one and a '!' after it for a comment.
+  if (char_ahead == quote) in_string = false;
+  advance_char();
+  in_string = true;
+  const int c = char_now;
+  if (is_digit_char(c)) {
+    int value = c - '0';
+    while (is_digit_char(char_ahead)) {
+      advance_char();
+      value = value * 8 + (char_now - '0');
+    }
+    return value & 0xFF;
+  }
+  switch (c) {
+    case 'x':
+      // Without a digit or letter after it the x stands for itself, so
+      // that the closing quote or the end of the statement is not eaten.
+      if (!is_digit_char(char_ahead) && !is_letter_char(char_ahead))
+        return 'x';
+      advance_char();
+      {
+        int value = hex_value(char_now);
+        while (is_hex_digit(char_ahead)) {
+          advance_char();
+          value = value * 16 + hex_value(char_now);
+        }
+        return value & 0xFF;
+      }
+    case 'a': return 7;
+    case 'b': return 8;
+    case 'f': return 12;
+    case 'n': return 10;
+    case 'r': return 13;
+    case 't': return 9;
+    case 'v': return 11;
+    case EOS: return 10;
+    default: return c;
+  }
+}
+
+int scan_quoted_chars() {
+  const int quote = char_now;
+  quote_char = char(quote);
+  in_string = true;
+  append_token_char(quote);
+  const unsigned columns = unsigned(opt::columns);
+  unsigned last_col = col_now;
+  bool first_backslash = true;
+  int count = 0;
+  advance_char();
+
+  for (;;) {
+    const int c = char_now;
+    if (c == '\n') {
+      // A continuation: the line counts as padded with blanks up to the
+      // columns limit.
+      for (unsigned col = last_col; col < columns; col++, count++)
+        append_token_char(' ');
+      last_col = col_now;
+      advance_char();
+      continue;
+    }
+    if (c == EOS || c == EOF) {
+      report_error_here("Closing quote missing from string");
+      break;
+    }
+    if (c == quote) {
+      in_string = false;
+      // A quote in the last column may be doubled on the next line.
+      if (char_ahead == '\n' && col_now == columns) advance_char();
+      advance_char();
+      if (char_now == quote) {
+        in_string = true;
+        append_token_char(quote);
+        count++;
+        last_col = col_now;
+        advance_char();
+        continue;
+      }
+      break;
+    }
+    if (c == '\\') {
+      const unsigned line = line_now, col = col_now;
+      if (first_backslash) {
+        first_backslash = false;
+        if (opt::portability_backslash)
+          report_nonportable(line, col,
+                             "backslash treated incompatibly by some "
+                             "compilers");
+      }
+      if (opt::source & 4) {
+        if (opt::f77_backslash) {
+          report_nonstandard(line, col);
+          add_message_text(": backslash escape sequence");
+        }
+        append_token_char(read_escape(quote));
+        count++;
+        last_col = col_now;
+        advance_char();
+        continue;
+      }
+    }
+    append_token_char(c);
+    count++;
+    last_col = last_column_of(c, col_now);
+    advance_char();
+  }
+  in_string = false;
+  return count;
+}
+
+void scan_string(token_rec* rec) {
+  stmt_start_mode = false;
+  const int quote = char_now;
+  int count = scan_quoted_chars();
+  // An escaped end of statement may have let the string run on into the
+  // next line, past a statement start.
+  stmt_start_mode = false;
+
+  if (!format_mode && char_now != EOS) {
+    skip_blanks_now();
+    if (is_letter_char(char_now)) {
+      // The digits of a typeless constant written with its base last.
+      const int letter = upper_char(char_now);
+      append_token_char(quote);
+      append_token_char(letter);
+      advance_char();
+      scan_typeless(rec, letter);
+      return;
+    }
+  }
+
+  if (count == 0) {
+    report_warning(line_now, col_now, "Zero-length string not allowed\n");
+    count = 1;
+  }
+  if (quote != '\'' && opt::f77_quotemark) {
+    report_nonstandard(rec->line, rec->col);
+    add_message_text(": character string should be delimited by apostrophes");
+  }
+  rec->token_code = tok_string;
+  store_token_text(rec);
+  rec->value.text = rec->text_ref + 1;
+  // Characters beyond the token text were dropped: the size is what is
+  // stored (an empty string is taken as one character, its terminator).
+  const int stored = token_length - 1;
+  rec->size = count <= stored || stored == 0 ? count : stored;
+  if (opt::portability_long_string && count > 255)
+    report_nonportable(line_now, col_now,
+                       "character constant length exceeds 255");
+}
+
+// ---- Typeless constants -------------------------------------------------
+
+static bool is_quote(int c) { return c == '\'' || c == '"'; }
+
+void scan_typeless(token_rec* rec, int base_letter) {
+  stmt_start_mode = false;
+  uint32_t base;
+  switch (upper_char(base_letter)) {
+    case 'O': base = 8; break;
+    case 'X':
+    case 'Z': base = 16; break;
+    case 'B': base = 2; break;
+    default:
+      report_error(rec->line, rec->col,
+                   "Unknown base for typeless constant -- octal assumed");
+      base = 8;
+  }
+
+  int i = 0;
+  while (i < token_length && !is_quote(token_text[i])) i++;
+  i++;  // past the opening quote
+  int out = i;
+  uint32_t value = 0;
+  // The digits are taken in any base (B'102' is 6): only characters that
+  // are no digit in base 16 are refused.
+  while (i < token_length && !is_quote(token_text[i])) {
+    const int c = static_cast<unsigned char>(token_text[i]);
+    if (is_hex_digit(c)) {
+      value = value * base + uint32_t(hex_value(c));
+      token_text[out++] = char(c);
+      i++;
+    } else if (c == ' ' || c == '\t') {
+      token_text[out++] = ' ';
+      while (i < token_length && (token_text[i] == ' ' || token_text[i] == '\t'))
+        i++;
+    } else {
+      report_error(rec->line, rec->col, "badly formed typeless constant");
+      i++;
+    }
+  }
+  while (i < token_length) token_text[out++] = token_text[i++];
+  token_length = out;
+
+  rec->token_code = tok_integer_const;
+  rec->value.integer = int32_t(value);
+  store_token_text(rec);
+  if (opt::f77_typeless_constant) report_nonstandard(rec->line, rec->col);
+}

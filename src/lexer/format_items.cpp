@@ -1,0 +1,122 @@
+// The items of a FORMAT specification: while format_mode is on every token
+// is read here.  Numbers are repeat counts, widths and scale factors (or
+// the count of a Hollerith item); letters begin edit descriptors.
+
+#include <climits>
+
+#include "diag/diag.h"
+#include "driver/options.h"
+#include "lexer/reader.h"
+#include "lexer/scanners.h"
+
+// The digits of a field width and, after a '.', of its decimal part.
+static void read_field() {
+  while (is_digit_char(char_now)) {
+    append_token_char(char_now);
+    advance_past_blanks();
+  }
+  if (char_now == '.') {
+    append_token_char('.');
+    advance_past_blanks();
+    while (is_digit_char(char_now)) {
+      append_token_char(char_now);
+      advance_past_blanks();
+    }
+  }
+}
+
+// When the letter at char_now is one of `letters` (either case): appends
+// it in upper case and moves past it and the blanks after it.
+static bool take_letter(const char* letters) {
+  const int c = upper_char(char_now);
+  for (; *letters; letters++) {
+    if (c == *letters) {
+      append_token_char(c);
+      advance_past_blanks();
+      return true;
+    }
+  }
+  return false;
+}
+
+static void nonstandard_descriptor(const token_rec* rec, const char* tail) {
+  if (!opt::f77_format_edit_descr) return;
+  report_nonstandard(rec->line, rec->col);
+  add_message_text(tail);
+}
+
+static void scan_edit_descriptor(token_rec* rec) {
+  const int letter = upper_char(char_now);
+  append_token_char(letter);
+  advance_past_blanks();
+  switch (letter) {
+    case 'A':
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'G':
+    case 'I':
+    case 'L':
+      read_field();
+      break;
+    case 'B':
+      if (!take_letter("NZ"))
+        nonstandard_descriptor(rec, ": N or Z expected after B");
+      break;
+    case 'P':
+      if (last_token_class != tok_integer_const)
+        nonstandard_descriptor(rec, ": P must follow a number");
+      break;
+    case 'S':
+      take_letter("SP");
+      break;
+    case 'T':
+      take_letter("LR");
+      read_field();
+      break;
+    case 'X':
+      break;
+    default:
+      if (opt::f77_format_edit_descr) {
+        report_nonstandard(rec->line, rec->col);
+        add_message_text(": edit descriptor");
+        add_message_text(std::string_view(token_text, size_t(token_length)));
+      }
+      read_field();
+      break;
+  }
+  rec->token_code = tok_edit_descriptor;
+  store_token_text(rec);
+}
+
+void scan_format_item(token_rec* rec) {
+  stmt_start_mode = false;
+  const int c = char_now;
+  if (c == EOS) {
+    scan_punct(rec);
+  } else if (is_digit_char(c)) {
+    uint32_t value = 0;
+    long count = 0;
+    while (is_digit_char(char_now)) {
+      const int d = char_now - '0';
+      value = value * 10u + uint32_t(d);
+      if (count <= INT_MAX / 10) count = count * 10 + d;
+      if (char_ahead == 'H' || char_ahead == 'h') in_hollerith = true;
+      append_token_char(char_now);
+      advance_past_blanks();
+    }
+    if (char_now == 'H' || char_now == 'h') {
+      scan_hollerith(rec, int(count > INT_MAX ? INT_MAX : count));
+      return;
+    }
+    rec->token_code = tok_integer_const;
+    rec->value.integer = int32_t(value);
+    store_token_text(rec);
+  } else if (is_letter_char(c)) {
+    scan_edit_descriptor(rec);
+  } else if (c == '\'' || c == '"') {
+    scan_string(rec);
+  } else {
+    scan_punct(rec);
+  }
+}

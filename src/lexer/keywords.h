@@ -1,0 +1,42 @@
+// The keyword table: every keyword spelled without blanks, sorted by name,
+// with its token code and the flags that say where it may be recognised.
+#pragma once
+
+#include <cstdint>
+
+// Keyword flags.
+inline constexpr unsigned KW_S = 0x01;  // only at the start of a statement
+inline constexpr unsigned KW_N = 0x02;  // not before '(' or '='
+inline constexpr unsigned KW_P = 0x04;  // only before '('
+inline constexpr unsigned KW_E = 0x08;  // accepting it ends the statement start
+inline constexpr unsigned KW_T = 0x10;  // a type name
+inline constexpr unsigned KW_L = 0x20;  // not before a letter
+
+inline constexpr int KEYWORD_MAX_LENGTH = 15;
+
+struct keyword_entry {
+  const char* name;
+  int code;
+  unsigned flags;
+};
+
+inline constexpr int KEYWORD_COUNT = 58;
+extern const keyword_entry keyword_table[KEYWORD_COUNT];
+
+// Lowest and highest keyword token codes.
+inline constexpr int FIRST_KEYWORD_CODE = 280;
+inline constexpr int LAST_KEYWORD_CODE = 340;
+
+// For each keyword code from FIRST_KEYWORD_CODE to LAST_KEYWORD_CODE, the
+// position of its entry in keyword_table, or -1 for a code that has none
+// (BLOCK, DOUBLE, GO).
+extern int16_t keytab_index[LAST_KEYWORD_CODE - FIRST_KEYWORD_CODE + 1];
+
+// The table entry of a keyword code, or null when the code is no keyword
+// of the table.
+const keyword_entry* keyword_of_code(int code);
+
+// Narrows the candidate range [*first, *last] (entries that agree in their
+// first `pos` characters) to the entries whose character at `pos` is `c`.
+// False, with the range unchanged, when none is left.
+bool narrow_keyword_range(int pos, char c, int* first, int* last);

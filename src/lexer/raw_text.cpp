@@ -1,0 +1,222 @@
+// Look-ahead over the raw text of the lookahead line: the keyword decisions
+// and the complex-constant test need to see past the one character of the
+// reader's window.  Every scanner works on the characters of one line, from
+// the position of char_ahead to the end of the statement columns, so one
+// look-ahead costs at most the rest of a line.
+
+#include "driver/options.h"
+#include "lexer/reader.h"
+#include "lexer/scanners.h"
+
+static bool is_raw_white(int c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+raw_text raw_text_ahead() {
+  raw_text r{lookahead_line_text(), 0, 0};
+  const int index = lookahead_index();
+  if (char_ahead == EOS || char_ahead == EOF || index < 0) return r;
+  // Text beyond the statement columns is not part of the statement.
+  const int length = lookahead_line_length();
+  unsigned col = col_ahead;
+  int end = index;
+  while (end < length && col <= unsigned(opt::columns)) {
+    col = r.text[end] == '\t' ? next_tab_stop(col) : col + 1;
+    end++;
+  }
+  // At a continuation the window holds a line feed for the mark, which
+  // stands in the raw text; the statement text follows it.
+  r.start = char_ahead == '\n' ? index + 1 : index;
+  r.end = end;
+  if (r.start > r.end) r.start = r.end;
+  return r;
+}
+
+int skip_white_text(const raw_text& r, int pos) {
+  while (pos < r.end && is_raw_white(raw_char(r, pos))) pos++;
+  return pos;
+}
+
+int skip_name_text(const raw_text& r, int pos) {
+  while (pos < r.end &&
+         (is_name_char(raw_char(r, pos)) || is_raw_white(raw_char(r, pos))))
+    pos++;
+  return pos;
+}
+
+// After the opening quote: to the closing one (two quotes stand for one
+// character), then past blanks.  Strings in double quotes are skipped the
+// same way, so their contents never decide anything.
+int skip_string_text(const raw_text& r, int pos, char quote) {
+  while (pos < r.end) {
+    if (raw_char(r, pos) == static_cast<unsigned char>(quote)) {
+      if (raw_char(r, pos + 1) == static_cast<unsigned char>(quote)) {
+        pos += 2;
+        continue;
+      }
+      return skip_white_text(r, pos + 1);
+    }
+    pos++;
+  }
+  return r.end;
+}
+
+int skip_hollerith_text(const raw_text& r, int pos) {
+  long count = 0;
+  int after_digits = pos;
+  int q = pos;
+  while (q < r.end) {
+    const int c = raw_char(r, q);
+    if (is_digit_char(c)) {
+      if (count < 100000) count = count * 10 + (c - '0');
+      after_digits = ++q;
+    } else if (is_raw_white(c)) {
+      q++;
+    } else {
+      break;
+    }
+  }
+  const int c = raw_char(r, q);
+  if (after_digits > pos && (c == 'H' || c == 'h')) {
+    const long end = long(q) + 1 + count;
+    return end < r.end ? int(end) : r.end;
+  }
+  return after_digits;
+}
+
+int skip_paren_text(const raw_text& r, int pos) {
+  int depth = 1;
+  bool after_punct = true;  // a count may open the group: as after '+'
+  while (pos < r.end) {
+    const int c = raw_char(r, pos);
+    if (c == '!') return pos;
+    if (c == '\'' || c == '"') {
+      pos = skip_string_text(r, pos + 1, char(c));
+      after_punct = false;
+      continue;
+    }
+    if (is_digit_char(c)) {
+      pos = after_punct ? skip_hollerith_text(r, pos) : pos + 1;
+      after_punct = false;
+      continue;
+    }
+    if (is_raw_white(c)) {
+      pos++;
+      continue;
+    }
+    if (c == '(') depth++;
+    if (c == ')' && --depth == 0) return skip_white_text(r, pos + 1);
+    after_punct = !is_name_char(c);
+    pos++;
+  }
+  return pos;
+}
+
+// Digits, with blanks between them; counts them into *n.
+static int skip_digits_text(const raw_text& r, int pos, int* n) {
+  while (pos < r.end) {
+    if (is_digit_char(raw_char(r, pos))) {
+      ++*n;
+      pos++;
+      continue;
+    }
+    const int q = skip_white_text(r, pos);
+    if (q > pos && is_digit_char(raw_char(r, q))) {
+      pos = q;
+      continue;
+    }
+    break;
+  }
+  return pos;
+}
+
+int skip_number_text(const raw_text& r, int pos, bool hollerith_allowed) {
+  int q = pos;
+  if (raw_char(r, q) == '+' || raw_char(r, q) == '-')
+    q = skip_white_text(r, q + 1);
+  if (hollerith_allowed && is_digit_char(raw_char(r, q))) {
+    int h = q;
+    while (h < r.end &&
+           (is_digit_char(raw_char(r, h)) || is_raw_white(raw_char(r, h))))
+      h++;
+    if (raw_char(r, h) == 'H' || raw_char(r, h) == 'h')
+      return skip_hollerith_text(r, q);
+  }
+  int digits = 0;
+  q = skip_digits_text(r, q, &digits);
+  int d = skip_white_text(r, q);
+  if (raw_char(r, d) == '.') {
+    q = d + 1;
+    const int f = skip_white_text(r, q);
+    if (is_digit_char(raw_char(r, f))) q = skip_digits_text(r, f, &digits);
+  }
+  if (digits == 0) return -1;
+  const int e = skip_white_text(r, q);
+  const int letter = upper_char(raw_char(r, e));
+  if (letter == 'E' || letter == 'D' || letter == 'Q') {
+    int f = skip_white_text(r, e + 1);
+    if (raw_char(r, f) == '+' || raw_char(r, f) == '-')
+      f = skip_white_text(r, f + 1);
+    int exponent_digits = 0;
+    if (is_digit_char(raw_char(r, f)))
+      q = skip_digits_text(r, f, &exponent_digits);
+  }
+  return q;
+}
+
+int skip_expr_text(const raw_text& r, int pos) {
+  while (pos < r.end) {
+    const int c = raw_char(r, pos);
+    if (is_letter_char(c) || c == '_' || c == '$') {
+      pos = skip_name_text(r, pos);
+    } else if (is_digit_char(c) ||
+               (c == '.' && is_digit_char(raw_char(r, pos + 1)))) {
+      const int q = skip_number_text(r, pos, true);
+      pos = q > pos ? q : pos + 1;
+    } else if (is_raw_white(c) || c == '+' || c == '-' || c == '/' ||
+               c == '*' || c == '.') {
+      pos++;
+    } else if (c == '(') {
+      pos = skip_paren_text(r, pos + 1);
+    } else if (c == '\'' || c == '"') {
+      pos = skip_string_text(r, pos + 1, char(c));
+    } else {
+      return pos;  // '=', ',', ')', '!' or anything else
+    }
+  }
+  return pos;
+}
+
+int match_word_text(const raw_text& r, int pos, const char* word) {
+  for (; *word; word++) {
+    pos = skip_white_text(r, pos);
+    if (upper_char(raw_char(r, pos)) != *word) return -1;
+    pos++;
+  }
+  return skip_white_text(r, pos);
+}
+
+bool is_do_while_text(const raw_text& r) {
+  int pos = r.start;
+  while (pos < r.end &&
+         (is_digit_char(raw_char(r, pos)) || is_raw_white(raw_char(r, pos))))
+    pos++;
+  if (raw_char(r, pos) == ',') pos++;
+  pos = match_word_text(r, pos, "WHILE");
+  if (pos < 0 || raw_char(r, pos) != '(') return false;
+  pos = skip_paren_text(r, pos + 1);
+  return raw_char(r, pos) != '=';
+}
+
+bool complex_ahead() {
+  const raw_text r = raw_text_ahead();
+  if (r.start >= r.end) return false;
+  int pos = skip_number_text(r, r.start, false);
+  if (pos < 0) return false;
+  pos = skip_white_text(r, pos);
+  if (raw_char(r, pos) != ',') return false;
+  pos = skip_number_text(r, skip_white_text(r, pos + 1), false);
+  if (pos < 0) return false;
+  pos = skip_white_text(r, pos);
+  return raw_char(r, pos) == ')';
+}

@@ -1,0 +1,101 @@
+// Internals shared by the tokenizer and its scanners of constants, FORMAT
+// items and raw line text.  Not for use outside src/lexer.
+#pragma once
+
+#include "lexer/token.h"
+#include "lexer/tokenizer.h"
+
+// ---- The text of the current token -----------------------------------
+
+extern char token_text[TOKEN_TEXT_SIZE + 1];
+extern int token_length;
+
+inline void clear_token_text() { token_length = 0; }
+// Appends one character; beyond TOKEN_TEXT_SIZE it is dropped.
+inline void append_token_char(int c) {
+  if (token_length < TOKEN_TEXT_SIZE) token_text[token_length++] = char(c);
+}
+// Removes a blank at the end of the text.
+inline void drop_trailing_blank() {
+  if (token_length > 0 && token_text[token_length - 1] == ' ') token_length--;
+}
+// Stores the text in the token text pool and points the record at it.
+void store_token_text(token_rec* rec);
+
+// ---- Character classes of the window ---------------------------------
+
+inline bool is_digit_char(int c) { return c >= '0' && c <= '9'; }
+inline bool is_letter_char(int c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+inline bool is_name_char(int c) {
+  return is_letter_char(c) || is_digit_char(c) || c == '_' || c == '$';
+}
+// White space, the line feed of a continuation included.
+inline bool is_white_char(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
+         c == '\f';
+}
+inline int upper_char(int c) {
+  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+// Moves the window past char_now and then past any white space (blanks,
+// tabs, continuation line feeds).  True when a blank or tab was passed.
+bool advance_past_blanks();
+// Moves the window past white space at char_now.
+void skip_blanks_now();
+
+// The column after a tab standing at `col`.
+inline unsigned next_tab_stop(unsigned col) { return (col - 1) / 8 * 8 + 9; }
+// The last column a character at `col` occupies (a tab reaches to just
+// before its stop).
+inline unsigned last_column_of(int c, unsigned col) {
+  return c == '\t' ? next_tab_stop(col) - 1 : col;
+}
+
+// ---- Scanners of constants and FORMAT items --------------------------
+
+void scan_number(token_rec* rec);
+bool dot_is_operator();
+void scan_hollerith(token_rec* rec, int count);
+void scan_complex(token_rec* rec);
+void scan_string(token_rec* rec);
+// The quoted part only (after the opening quote has been reached): the
+// characters go into token_text after the quote; returns the number of
+// characters read.  Used by scan_string and by typeless constants written
+// with the base letter first.
+int scan_quoted_chars();
+void scan_typeless(token_rec* rec, int base_letter);
+void scan_format_item(token_rec* rec);
+void scan_punct(token_rec* rec);
+
+// ---- Look-ahead over the raw text of the lookahead line ----------------
+
+// The raw characters from the position of char_ahead up to the end of the
+// line or of the statement columns, whichever comes first.  A position past
+// `end` yields no match.
+struct raw_text {
+  const char* text;
+  int start;  // where char_ahead stands (after a continuation mark)
+  int end;
+};
+raw_text raw_text_ahead();
+
+// Each gives the position after what it skipped; a negative position is
+// no match.
+int skip_white_text(const raw_text& r, int pos);
+int skip_name_text(const raw_text& r, int pos);
+int skip_string_text(const raw_text& r, int pos, char quote);
+int skip_hollerith_text(const raw_text& r, int pos);
+int skip_paren_text(const raw_text& r, int pos);
+int skip_number_text(const raw_text& r, int pos, bool hollerith_allowed);
+int skip_expr_text(const raw_text& r, int pos);
+int match_word_text(const raw_text& r, int pos, const char* word);
+bool is_do_while_text(const raw_text& r);
+bool complex_ahead();
+// The raw character at pos, or 0 past the end.
+inline int raw_char(const raw_text& r, int pos) {
+  return pos >= 0 && pos < r.end ? static_cast<unsigned char>(r.text[pos])
+                                 : 0;
+}

@@ -1,0 +1,230 @@
+// Helpers for the tokenizer tests: feed a source text through the reader
+// and the tokenizer and look at the tokens, with the parser's mode switches
+// imitated where a test asks for them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/reader.h"
+#include "lexer/tokenizer.h"
+#include "parser/parser.h"
+#include "symtab/symtab.h"
+#include "test_support.h"
+
+// One token as the tokenizer returned it, with its text copied.
+struct read_token {
+  int code;
+  std::string text;
+  int64_t value;  // integer, label, identifier slot
+  std::string chars;  // string and Hollerith: the characters (size of them)
+  int size;
+  int attr;
+  unsigned line, col;
+};
+
+// A compact picture of a token sequence, one word per token separated by
+// blanks: keywords by name (DO), names as id:NAME (arr:NAME for arrays),
+// int:TEXT, real:, dp:, quad:, cplx:, dcplx:, str:TEXT, hol:TEXT, ed:TEXT
+// (edit descriptor), let:L, label #N, operators and logical constants by
+// their canonical text, one-character tokens as themselves, ';' for EOS,
+// 'bad' for the bad token.
+inline std::string token_word(const read_token& t) {
+  switch (t.code) {
+    case tok_EOS: return ";";
+    case tok_identifier: return "id:" + t.text;
+    case tok_array_identifier: return "arr:" + t.text;
+    case tok_label: return "#" + std::to_string(t.value);
+    case tok_integer_const: return "int:" + t.text;
+    case tok_real_const: return "real:" + t.text;
+    case tok_dp_const: return "dp:" + t.text;
+    case tok_quad_const: return "quad:" + t.text;
+    case tok_complex_const: return "cplx:" + t.text;
+    case tok_dcomplex_const: return "dcplx:" + t.text;
+    case tok_string: return "str:" + t.text;
+    case tok_hollerith: return "hol:" + t.text;
+    case tok_edit_descriptor: return "ed:" + t.text;
+    case tok_letter: return "let:" + t.text;
+    case tok_bad_token: return "bad";
+    case tok_relop:
+    case tok_AND:
+    case tok_OR:
+    case tok_EQV:
+    case tok_NEQV:
+    case tok_NOT:
+    case tok_logical_const:
+    case tok_power:
+    case tok_concat:
+      return t.text;
+    default:
+      if (t.code >= tok_ACCEPT && t.code <= tok_WRITE) return t.text;
+      if (t.code > 0 && t.code < 127) return std::string(1, char(t.code));
+      return "code:" + std::to_string(t.code);
+  }
+}
+
+inline std::string token_words(const std::vector<read_token>& tokens) {
+  std::string s;
+  for (const auto& t : tokens) {
+    if (!s.empty()) s += ' ';
+    s += token_word(t);
+  }
+  return s;
+}
+
+// Imitates the parser's mode switches for the statements of the tests:
+// IMPLICIT lists (implicit mode, letter mode inside the parentheses, a new
+// statement start after each comma between specifications), FORMAT
+// statements, the statement after a logical IF, complex constants on the
+// right of '=', and integers only from a type name or GO TO to the end of
+// the statement.
+class mode_imitator {
+ public:
+  void after(const read_token& t) {
+    switch (t.code) {
+      case tok_EOS:
+        format_mode = false;
+        complex_context = false;
+        integer_only_context = false;
+        in_if_ = false;
+        depth_ = 0;
+        break;
+      case tok_IMPLICIT:
+        implicit_mode = true;
+        break;
+      case tok_FORMAT:
+        format_mode = true;
+        break;
+      case tok_IF:
+      case tok_ELSEIF:
+        in_if_ = true;
+        depth_ = 0;
+        break;
+      case tok_INTEGER:
+      case tok_REAL:
+      case tok_COMPLEX:
+      case tok_LOGICAL:
+      case tok_CHARACTER:
+      case tok_GOTO:
+        integer_only_context = true;
+        break;
+      case '(':
+        depth_++;
+        if (implicit_mode && depth_ == 1) letter_mode = true;
+        break;
+      case ')':
+        depth_--;
+        if (implicit_mode && depth_ == 0) letter_mode = false;
+        if (in_if_ && depth_ == 0) {
+          stmt_start_mode = true;
+          in_if_ = false;
+        }
+        break;
+      case ',':
+        if (implicit_mode && depth_ == 0) stmt_start_mode = true;
+        break;
+      case '=':
+        complex_context = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  bool in_if_ = false;
+  int depth_ = 0;
+};
+
+class TokenizerTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    reset_options_to_defaults();
+    opt::wrap = 0;  // each message on one line
+    reading_file_name = outer_file_name = "prog.f";
+    file_error_count = file_warning_count = 0;
+    build_keytab_index();
+    init_symbol_tables();
+    init_tokenizer_state();
+    stmt_level = 0;
+  }
+  void TearDown() override {
+    in_string = in_hollerith = false;
+    FILE* empty = tmpfile();
+    reset_reader_for_file(empty);
+    fclose(empty);
+    close_input();
+    init_tokenizer_state();
+    stmt_level = 0;
+    reset_options_to_defaults();
+  }
+
+  void open(const std::string& text) {
+    close_input();
+    input_ = tmpfile();
+    fwrite(text.data(), 1, text.size(), input_);
+    rewind(input_);
+    reset_reader_for_file(input_);
+    init_tokenizer_state();
+  }
+
+  void close_input() {
+    if (input_) fclose(input_);
+    input_ = nullptr;
+  }
+
+  // The next token, with the record's fields copied.
+  read_token next() {
+    token_rec rec;
+    const int code = get_token(&rec);
+    read_token t{};
+    t.code = code;
+    EXPECT_EQ(rec.token_code, code);
+    t.text = rec.text_ref ? rec.text_ref : "";
+    t.size = rec.size;
+    t.attr = rec.attr;
+    t.line = rec.line;
+    t.col = rec.col;
+    if (code == tok_string || code == tok_hollerith) {
+      t.chars.assign(rec.value.text, size_t(rec.size));
+    } else if (code == tok_integer_const || code == tok_label ||
+               code == tok_identifier || code == tok_array_identifier) {
+      t.value = int32_t(rec.value.integer);
+    }
+    return t;
+  }
+
+  // Every token of `text` up to the end of input (the end itself not
+  // included), the modes imitated when `imitate` is set.
+  std::vector<read_token> read_all(const std::string& text,
+                                   bool imitate = false) {
+    open(text);
+    std::vector<read_token> out;
+    mode_imitator modes;
+    for (int guard = 0; guard < 100000; guard++) {
+      read_token t = next();
+      if (t.code <= 0) break;
+      out.push_back(t);
+      if (imitate) modes.after(t);
+    }
+    return out;
+  }
+
+  // The picture of the tokens of `text` (token_words), without the ends of
+  // statement at the end of the file (that of the last statement and the
+  // extra one of the file's end).
+  std::string words(const std::string& text, bool imitate = false) {
+    auto tokens = read_all(text, imitate);
+    while (!tokens.empty() && tokens.back().code == tok_EOS) tokens.pop_back();
+    return token_words(tokens);
+  }
+
+  FILE* input_ = nullptr;
+};

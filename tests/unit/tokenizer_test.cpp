@@ -1,0 +1,507 @@
+// The tokenizer: keyword or name, labels, dotted operators, letters,
+// punctuation, illegal characters, preprocessor lines and the appearance
+// warnings about blanks.
+
+#include "lexer/tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include "lexer/keywords.h"
+#include "symtab/symtab.h"
+#include "tokenizer_support.h"
+
+namespace {
+
+struct words_case {
+  const char* source;    // one or more lines of fixed-form source
+  const char* expected;  // token_words of its tokens
+  bool imitate;          // with the parser's mode switches
+};
+
+void check_words(TokenizerTest& t, const words_case* cases, size_t n) {
+  for (size_t i = 0; i < n; i++) {
+    ListCapture out;
+    EXPECT_EQ(t.words(cases[i].source, cases[i].imitate), cases[i].expected)
+        << "source: " << cases[i].source;
+  }
+}
+
+using KeywordTest = TokenizerTest;
+
+// Blanks are insignificant and nothing is reserved: the statement decides.
+TEST_F(KeywordTest, KeywordOrName) {
+  const words_case cases[] = {
+      // DO loops against assignments to names that begin with DO.
+      {"      DO 10 I = 1, 5\n", "DO int:10 id:I = int:1 , int:5", false},
+      {"      DO 10 I = 1.5\n", "id:DO10I = real:1.5", false},
+      {"      DO10I=1,5\n", "DO int:10 id:I = int:1 , int:5", false},
+      {"      DO 10, I = 1, 5\n", "DO int:10 , id:I = int:1 , int:5", false},
+      {"      DO I = 1, N\n", "DO id:I = int:1 , id:N", false},
+      {"      DO 10 I = F(1, 2), 5\n",
+       "DO int:10 id:I = id:F ( int:1 , int:2 ) , int:5", false},
+      {"      DO 10 I = F(1, 2)\n", "id:DO10I = id:F ( int:1 , int:2 )",
+       false},
+      {"      DO 10 I = 'A,B'\n", "id:DO10I = str:'A,B", false},
+      {"      DO 10 I(2) = 1, 5\n",
+       "id:DO10I ( int:2 ) = int:1 , int:5", false},
+      {"      DO\n", "DO", false},
+      {"      DO WHILE (X .GT. 0)\n", "DOWHILE ( id:X .GT. int:0 )", false},
+      {"      DO 10 WHILE (X)\n", "DO int:10 WHILE ( id:X )", false},
+      {"      DO 10, WHILE (X)\n", "DO int:10 , WHILE ( id:X )", false},
+      {"      DOUBLE PRECISION X\n", "DOUBLEPRECISION id:X", false},
+      {"      DOUBLECOMPLEX Z\n", "DOUBLECOMPLEX id:Z", false},
+      {"      DOUBLE = 1\n", "id:DOUBLE = int:1", false},
+      {"      X = DO\n", "id:X = id:DO", false},
+      // Two-word keywords arrive as one.
+      {"      GO TO 10\n", "GOTO int:10", false},
+      {"      GOTO 10\n", "GOTO int:10", false},
+      {"      GO TO (10, 20), I\n",
+       "GOTO ( int:10 , int:20 ) , id:I", false},
+      {"      END IF\n", "ENDIF", false},
+      {"      ENDIF\n", "ENDIF", false},
+      {"      END DO\n", "ENDDO", false},
+      {"      END FILE 5\n", "ENDFILE int:5", false},
+      {"      END\n", "END", false},
+      {"      ENDX = 1\n", "id:ENDX = int:1", false},
+      {"      ELSE\n", "ELSE", false},
+      {"      ELSE IF (X) THEN\n", "ELSEIF ( id:X ) THEN", true},
+      {"      ELSEIF (X) THEN\n", "ELSEIF ( id:X ) THEN", true},
+      {"      BLOCK DATA\n", "BLOCKDATA", false},
+      {"      BLOCKDATA INIT\n", "BLOCKDATA id:INIT", false},
+      // IF: an array element assignment or a logical IF.
+      {"      IF(A) = 1\n", "id:IF ( id:A ) = int:1", false},
+      {"      IF (A) B = 1\n", "IF ( id:A ) id:B = int:1", true},
+      {"      IF (A) GOTO 10\n", "IF ( id:A ) GOTO int:10", true},
+      {"      IF (X) THEN\n", "IF ( id:X ) THEN", true},
+      {"      IF (X) THEN = 1\n", "IF ( id:X ) id:THEN = int:1", true},
+      {"      IF (A(1) .EQ. '(') CALL S\n",
+       "IF ( id:A ( int:1 ) .EQ. str:'( ) CALL id:S", true},
+      {"      IF (X) READ (5, *) Y\n",
+       "IF ( id:X ) READ ( int:5 , * ) id:Y", true},
+      // Names glued to keywords, and keywords that are names.
+      {"      REALX = 1\n", "id:REALX = int:1", false},
+      {"      REAL X\n", "REAL id:X", false},
+      {"      REALX\n", "REAL id:X", false},
+      {"      REAL*8 X, Y(10)\n",
+       "REAL * int:8 id:X , id:Y ( int:10 )", true},
+      {"      READ (5, *) X\n", "READ ( int:5 , * ) id:X", false},
+      {"      READX = 2\n", "id:READX = int:2", false},
+      {"      READ(5) = 2\n", "id:READ ( int:5 ) = int:2", false},
+      {"      READ(1)(2:3) = 'AB'\n",
+       "id:READ ( int:1 ) ( int:2 : int:3 ) = str:'AB", false},
+      {"      CALL SUB(X)\n", "CALL id:SUB ( id:X )", false},
+      {"      CALLX(1) = 2\n", "id:CALLX ( int:1 ) = int:2", false},
+      {"      CONTINUE\n", "CONTINUE", false},
+      {"      CONTINUEX = 1\n", "id:CONTINUEX = int:1", false},
+      {"      CHARACTER*(*) C\n", "CHARACTER * ( * ) id:C", true},
+      {"      DATA X /1/\n", "DATA id:X / int:1 /", false},
+      {"      DATAX = 1\n", "id:DATAX = int:1", false},
+      {"      COMMON /B/ X\n", "COMMON / id:B / id:X", false},
+      {"      COMMON = 1\n", "id:COMMON = int:1", false},
+      {"      FORMAT = 1\n", "id:FORMAT = int:1", false},
+      {"      PRINT *, X\n", "PRINT * , id:X", false},
+      {"      STOP\n", "STOP", false},
+      {"      RETURN\n", "RETURN", false},
+      {"      INCLUDE 'defs.f'\n", "INCLUDE str:'defs.f", false},
+      {"      OPEN (UNIT=1, FILE='X')\n",
+       "OPEN ( id:UNIT = int:1 , id:FILE = str:'X )", false},
+      {"      WRITE (6, '(A)') 'X'\n",
+       "WRITE ( int:6 , str:'(A) ) str:'X", false},
+      {"      SUBROUTINE S(A, *)\n", "SUBROUTINE id:S ( id:A , * )", false},
+      {"      PROGRAM MAIN\n", "PROGRAM id:MAIN", false},
+      {"      ENTRY E\n", "ENTRY id:E", false},
+      // ASSIGN ... TO: TO is a keyword there only.
+      {"      ASSIGN 10 TO K\n", "ASSIGN int:10 TO id:K", false},
+      {"      TO = 1\n", "id:TO = int:1", false},
+      {"      X = TO\n", "id:X = id:TO", false},
+      // Statements that begin like keywords but spell none.
+      {"      ABC = 1\n", "id:ABC = int:1", false},
+      {"      X = 1\n", "id:X = int:1", false},
+      // A keyword on a continuation line: only that line is looked at.
+      {"      CALL\n     &  S(1)\n", "CALL id:S ( int:1 )", false},
+  };
+  check_words(*this, cases, std::size(cases));
+}
+
+TEST_F(KeywordTest, ImplicitStatements) {
+  const words_case cases[] = {
+      {"      IMPLICIT REAL (A-H, O-Z)\n",
+       "IMPLICIT REAL ( let:A - let:H , let:O - let:Z )", true},
+      {"      IMPLICIT NONE\n", "IMPLICIT NONE", true},
+      {"      IMPLICIT INTEGER (I-N), LOGICAL (L)\n",
+       "IMPLICIT INTEGER ( let:I - let:N ) , LOGICAL ( let:L )", true},
+      {"      IMPLICIT DOUBLE PRECISION (D)\n",
+       "IMPLICIT DOUBLEPRECISION ( let:D )", true},
+      {"      IMPLICIT CHARACTER*8 (C)\n",
+       "IMPLICIT CHARACTER * int:8 ( let:C )", true},
+      // Only type names are keywords in an IMPLICIT list.
+      {"      IMPLICIT READ (R)\n", "IMPLICIT id:READ ( let:R )", true},
+      // Letters only inside the list, and letter mode ends with the
+      // statement.
+      {"      IMPLICIT REAL (A)\n      AB = 1\n",
+       "IMPLICIT REAL ( let:A ) ; id:AB = int:1", true},
+  };
+  check_words(*this, cases, std::size(cases));
+}
+
+TEST_F(KeywordTest, ParameterAndFunctionDependOnStatementLevel) {
+  const char* parameter = "      PARAMETER X = 1.0\n";
+  const char* function = "      REAL FUNCTION F(X)\n";
+  ListCapture out;  // the names made of two words have embedded spaces
+  stmt_level = 0;
+  EXPECT_EQ(words(parameter), "PARAMETER id:X = real:1.0");
+  EXPECT_EQ(words(function), "REAL FUNCTION id:F ( id:X )");
+  EXPECT_EQ(words("      FUNCTION F(X)\n"), "FUNCTION id:F ( id:X )");
+  EXPECT_EQ(words("      PARAMETER (X = 1.0)\n"),
+            "PARAMETER ( id:X = real:1.0 )");
+  stmt_level = 3;
+  EXPECT_EQ(words(parameter), "PARAMETER id:X = real:1.0");
+  // Inside a unit a function header cannot come.
+  EXPECT_EQ(words(function), "REAL id:FUNCTIONF ( id:X )");
+  stmt_level = 5;
+  // In the executable part it can only be an assignment.
+  EXPECT_EQ(words(parameter), "id:PARAMETERX = real:1.0");
+  EXPECT_EQ(words("      PARAMETER (X = 1.0)\n"),
+            "PARAMETER ( id:X = real:1.0 )");
+}
+
+TEST_F(KeywordTest, StatementClass) {
+  struct {
+    const char* source;
+    int cls;
+  } cases[] = {
+      {"      X = 1\n", tok_identifier},
+      {"      ABC = 1\n", tok_identifier},
+      {"      REALX = 1\n", tok_identifier},
+      {"      CALL S\n", tok_CALL},
+      {"      END IF\n", tok_ENDIF},
+      {"      DO 10 I = 1, 5\n", tok_DO},
+      {"      DO 10 I = 1.5\n", tok_identifier},
+      {"      ELSE IF (X) THEN\n", tok_ELSEIF},
+      {"      WRITE (6, *) X\n", tok_WRITE},
+  };
+  ListCapture out;
+  for (const auto& c : cases) {
+    stmt_class_now = 0;
+    read_all(c.source);
+    EXPECT_EQ(stmt_class_now, c.cls) << c.source;
+  }
+  // After a logical IF the statement class is that of the statement it
+  // governs.
+  read_all("      IF (X) RETURN\n", true);
+  EXPECT_EQ(stmt_class_now, tok_RETURN);
+}
+
+TEST_F(KeywordTest, KeywordRecordsPointAtTheTable) {
+  auto tokens = read_all("      GO TO 10\n");
+  ASSERT_GE(tokens.size(), 2u);
+  EXPECT_EQ(tokens[0].code, tok_GOTO);
+  EXPECT_EQ(tokens[0].text, "GOTO");
+  EXPECT_EQ(tokens[0].line, 1u);
+  EXPECT_EQ(tokens[0].col, 7u);
+  EXPECT_EQ(tokens[1].value, 10);
+  EXPECT_EQ(tokens[1].col, 13u);
+}
+
+TEST_F(KeywordTest, KeywordIndexFindsEveryTableEntry) {
+  int found = 0;
+  for (int code = FIRST_KEYWORD_CODE; code <= LAST_KEYWORD_CODE; code++) {
+    const keyword_entry* k = keyword_of_code(code);
+    if (code == tok_BLOCK || code == tok_DOUBLE || code == tok_GO) {
+      EXPECT_EQ(k, nullptr) << code;
+      continue;
+    }
+    ASSERT_NE(k, nullptr) << code;
+    EXPECT_EQ(k->code, code);
+    found++;
+  }
+  EXPECT_EQ(found, KEYWORD_COUNT);
+  // The matching narrows by binary search: the table must stay sorted.
+  for (int i = 1; i < KEYWORD_COUNT; i++)
+    EXPECT_LT(std::string(keyword_table[i - 1].name),
+              std::string(keyword_table[i].name));
+}
+
+// ---- Names ------------------------------------------------------------
+
+TEST_F(TokenizerTest, IdentifiersShareTheirHashSlot) {
+  auto tokens = read_all("      ab = Ab + c_1 + $x\n");
+  ASSERT_EQ(token_words(tokens), "id:AB = id:AB + id:C_1 + id:$X ; ;");
+  EXPECT_EQ(tokens[0].value, tokens[2].value);
+  EXPECT_EQ(std::string(slot_name(int(tokens[0].value))), "AB");
+  EXPECT_EQ(tokens[0].text, "AB");
+  EXPECT_EQ(tokens[4].col, 17u);
+  EXPECT_EQ(tokens[6].col, 23u);
+}
+
+TEST_F(TokenizerTest, ArrayNamesComeAsArrayIdentifiers) {
+  const int slot = find_hash_slot("ARR");
+  local_entry* e = add_local_entry(slot, TYPE_REAL, CLASS_VAR);
+  e->is_array = true;
+  EXPECT_EQ(words("      X = ARR(1) + ARRX\n"),
+            "id:X = arr:ARR ( int:1 ) + id:ARRX");
+}
+
+TEST_F(TokenizerTest, MadeUpNamesKeepTheirText) {
+  static const char main_name[] = "%MAIN";
+  token_rec rec{};
+  rec.line = 7;
+  make_identifier_token(&rec, main_name);
+  EXPECT_EQ(rec.token_code, tok_identifier);
+  EXPECT_STREQ(rec.text_ref, "");
+  EXPECT_EQ(rec.line, 7u);
+  EXPECT_EQ(slot_name(int(rec.value.integer)), main_name);
+  token_rec again{};
+  make_identifier_token(&again, "%MAIN");
+  EXPECT_EQ(again.value.integer, rec.value.integer);
+}
+
+// ---- Labels, punctuation and operators --------------------------------
+
+TEST_F(TokenizerTest, LabelsAndPunctuation) {
+  const words_case cases[] = {
+      {"   10 CONTINUE\n", "#10 CONTINUE", false},
+      {"99999 CONTINUE\n", "#99999 CONTINUE", false},
+      {"1 0   CONTINUE\n", "#10 CONTINUE", false},
+      {"      X = A**2 + B * * 3 // C / D\n",
+       "id:X = id:A ** int:2 + id:B ** int:3 // id:C / id:D", false},
+      {"      X = C / / D\n", "id:X = id:C // id:D", false},
+      {"      X(1:2) = (A)\n", "id:X ( int:1 : int:2 ) = ( id:A )", false},
+      {"      X = (.)\n", "id:X = ( . )", false},
+      {"      IF (A .LT. B .OR. C <= D) X = $\n",
+       "IF ( id:A .LT. id:B .OR. id:C < = id:D ) id:X = id:$", true},
+  };
+  check_words(*this, cases, std::size(cases));
+}
+
+TEST_F(TokenizerTest, DottedOperatorsAndAbbreviations) {
+  struct {
+    const char* op;
+    int code;
+    int attr;
+    const char* text;
+  } cases[] = {
+      {".EQ.", tok_relop, 0, ".EQ."},   {".NE.", tok_relop, 1, ".NE."},
+      {".LE.", tok_relop, 2, ".LE."},   {".LT.", tok_relop, 3, ".LT."},
+      {".GE.", tok_relop, 4, ".GE."},   {".GT.", tok_relop, 5, ".GT."},
+      {".AND.", tok_AND, 0, ".AND."},   {".OR.", tok_OR, 0, ".OR."},
+      {".NOT.", tok_NOT, 0, ".NOT."},   {".EQV.", tok_EQV, 0, ".EQV."},
+      {".NEQV.", tok_NEQV, 0, ".NEQV."},
+      {".TRUE.", tok_logical_const, 1, ".TRUE."},
+      {".FALSE.", tok_logical_const, 0, ".FALSE."},
+      // The first entry whose letters begin with those written.
+      {".T.", tok_logical_const, 1, ".TRUE."},
+      {".F.", tok_logical_const, 0, ".FALSE."},
+      {".E.", tok_relop, 0, ".EQ."},
+      {".N.", tok_relop, 1, ".NE."},
+      {".L.", tok_relop, 2, ".LE."},
+      {".G.", tok_relop, 4, ".GE."},
+      {".NEQ.", tok_NEQV, 0, ".NEQV."},
+      {".eq.", tok_relop, 0, ".EQ."},
+  };
+  for (const auto& c : cases) {
+    ListCapture out;
+    auto tokens = read_all(std::string("      X = Y ") + c.op + " Z\n");
+    ASSERT_GE(tokens.size(), 4u) << c.op;
+    EXPECT_EQ(tokens[3].code, c.code) << c.op;
+    EXPECT_EQ(tokens[3].attr, c.attr) << c.op;
+    EXPECT_EQ(tokens[3].text, c.text) << c.op;
+    EXPECT_EQ(tokens[3].col, 13u) << c.op;
+    EXPECT_EQ(out.text(), "") << c.op;
+  }
+}
+
+TEST_F(TokenizerTest, PeriodsAfterNumbersAndNames) {
+  const words_case cases[] = {
+      {"      L = X.EQ.Y\n", "id:L = id:X .EQ. id:Y", false},
+      {"      L = 1.EQ.2\n", "id:L = int:1 .EQ. int:2", false},
+      {"      L = 1 .EQV. 2\n", "id:L = int:1 .EQV. int:2", false},
+      {"      L = 1.AND.2\n", "id:L = int:1 .AND. int:2", false},
+      {"      X = 1.E2\n", "id:X = real:1.E2", false},
+      {"      X = 1.D0\n", "id:X = dp:1.D0", false},
+      {"      L = .NOT.X\n", "id:L = .NOT. id:X", false},
+      {"      L = A .E Q. B\n", "id:L = id:A .EQ. id:B", false},
+  };
+  check_words(*this, cases, std::size(cases));
+}
+
+TEST_F(TokenizerTest, BadDottedOperators) {
+  {
+    ListCapture out;
+    auto tokens = read_all("      L = A .XYZ. B\n");
+    EXPECT_EQ(token_words(tokens), "id:L = id:A bad id:B ; ;");
+    EXPECT_EQ(tokens[3].text, "");
+    EXPECT_EQ(out.text(),
+              "\n      1       L = A .XYZ. B\n                         ^"
+              "\nError near line 1 col 18 file prog.f: Unknown "
+              "logical/relational operator or constant");
+  }
+  {
+    // The letters run on past the blank: EQB, with no closing period.
+    ListCapture out;
+    auto tokens = read_all("      L = A .EQ B\n");
+    EXPECT_EQ(token_words(tokens), "id:L = id:A bad ; ;");
+    EXPECT_EQ(out.text(),
+              "\n      1       L = A .EQ B\n                        ^"
+              "\nError near line 1 col 17 file prog.f: Badly formed "
+              "logical/relational operator or constant"
+              "\n                    ^"
+              "\nPossibly misleading appearance near line 1 col 13 file "
+              "prog.f: keyword has embedded space"
+              "\n                        ^"
+              "\nError near line 1 col 17 file prog.f: Unknown "
+              "logical/relational operator or constant");
+  }
+  {
+    // Letters known, only the closing period missing.
+    file_error_count = 0;
+    ListCapture out;
+    auto tokens = read_all("      L = A .EQ(B)\n");
+    EXPECT_EQ(token_words(tokens), "id:L = id:A .EQ. ( id:B ) ; ;");
+    EXPECT_EQ(file_error_count, 1u);
+    EXPECT_NE(out.text().find("col 16 file prog.f: Badly formed"),
+              std::string::npos);
+  }
+}
+
+// ---- Characters that cannot begin a token -----------------------------
+
+TEST_F(TokenizerTest, IllegalCharacters) {
+  ListCapture out;
+  auto tokens = read_all("  X   = 1 & 2\n      Y = 3 \\ 4\n");
+  EXPECT_EQ(token_words(tokens),
+            "= int:1 int:2 ; id:Y = int:3 int:4 ; ;");
+  EXPECT_EQ(out.text(),
+            "\n      1   X   = 1 & 2\n          ^"
+            "\nError near line 1 col 3 file prog.f: Illegal character"
+            "\n                  ^"
+            "\nError near line 1 col 11 file prog.f: Illegal character"
+            "\n      2       Y = 3 \\ 4\n                    ^"
+            "\nError near line 2 col 13 file prog.f: Illegal character");
+  EXPECT_EQ(file_error_count, 3u);
+}
+
+TEST_F(TokenizerTest, PreprocessorLines) {
+  {
+    ListCapture out;
+    auto tokens = read_all("# 100 \"orig.f\"\n      X = 1\n");
+    EXPECT_EQ(token_words(tokens), "; id:X = int:1 ; ;");
+    EXPECT_EQ(tokens[1].line, 100u);
+    EXPECT_EQ(reading_file_name, "orig.f");
+    EXPECT_EQ(outer_file_name, "orig.f");
+    EXPECT_EQ(out.text(), "");  // a line directive, and cpp is off
+  }
+  {
+    reading_file_name = outer_file_name = "prog.f";
+    opt::f77_cpp = true;
+    ListCapture out;
+    auto tokens = read_all("      Y = 2\n#line 20\n      X = 1\n");
+    EXPECT_EQ(reading_file_name, "prog.f");
+    EXPECT_EQ(tokens[5].line, 20u);
+    // The directive's own line is numbered just before the line it names.
+    EXPECT_EQ(out.text(),
+              "\n     19 #line 20"
+              "\nWarning near line 19 file prog.f: Nonstandard syntax : "
+              "preprocessor directive");
+  }
+  {
+    opt::f77_cpp = false;
+    ListCapture out;
+    auto tokens = read_all("#define X 1\n      X = 1\n");
+    EXPECT_EQ(token_words(tokens), "; id:X = int:1 ; ;");
+    EXPECT_EQ(out.text(),
+              "\n      1 #define X 1"
+              "\nWarning near line 1 file prog.f: Nonstandard syntax : "
+              "preprocessor directive (not processed)");
+  }
+}
+
+// ---- Appearance warnings ------------------------------------------------
+
+TEST_F(TokenizerTest, EmbeddedAndMissingSpaces) {
+  struct {
+    const char* source;
+    const char* message;
+  } cases[] = {
+      {"      DO 10 I = 1.5\n",
+       "\n      1       DO 10 I = 1.5\n              ^"
+       "\nPossibly misleading appearance near line 1 col 7 file prog.f: "
+       "identifier DO10I has embedded space"},
+      {"      REALX\n",
+       "\n      1       REALX\n                  ^"
+       "\nPossibly misleading appearance near line 1 col 11 file prog.f: "
+       "identifier X not clearly separated from context"},
+      {"      CALLSUB\n",
+       "\n      1       CALLSUB\n                  ^"
+       "\nPossibly misleading appearance near line 1 col 11 file prog.f: "
+       "identifier SUB not clearly separated from context"},
+      {"1 0   CONTINUE\n",
+       "\n      1 1 0   CONTINUE\n        ^"
+       "\nPossibly misleading appearance near line 1 col 1 file prog.f: "
+       "label has embedded space"},
+      {"      L = A .E Q. B\n",
+       "\n      1       L = A .E Q. B\n                    ^"
+       "\nPossibly misleading appearance near line 1 col 13 file prog.f: "
+       "keyword has embedded space"},
+      // Separated by a blank, or split only by a continuation: no finding.
+      {"      REAL X\n", ""},
+      {"      CALL SUB\n", ""},
+      {"      X = ABC\n     &DEF\n", ""},
+      {"      X = 2*Y\n", ""},
+  };
+  for (const auto& c : cases) {
+    ListCapture out;
+    read_all(c.source);
+    EXPECT_EQ(out.text(), c.message) << c.source;
+  }
+}
+
+TEST_F(TokenizerTest, AppearanceWarningsFollowTheirSwitches) {
+  opt::pretty_embedded_space = false;
+  {
+    ListCapture out;
+    read_all("      DO 10 I = 1.5\n1 0   X = A .E Q. B\n");
+    EXPECT_EQ(out.text(), "");
+  }
+  {
+    // Glued to a keyword: still reported under missing-space.
+    ListCapture out;
+    read_all("      REALX\n");
+    EXPECT_NE(out.text().find("identifier X not clearly separated"),
+              std::string::npos);
+  }
+  opt::pretty_missing_space = false;
+  {
+    ListCapture out;
+    read_all("      REALX\n");
+    EXPECT_EQ(out.text(), "");
+  }
+  opt::pretty_embedded_space = true;
+  {
+    // A name that is both glued and split says it has an embedded space.
+    ListCapture out;
+    read_all("      REALX Y\n");
+    EXPECT_NE(out.text().find("identifier XY has embedded space"),
+              std::string::npos);
+  }
+}
+
+// ---- The token trace ------------------------------------------------------
+
+TEST_F(TokenizerTest, TokenTrace) {
+  opt::tokens = true;
+  ListCapture out;
+  read_all("   10 X = 'A\"B' + 1\n");
+  EXPECT_EQ(out.text(),
+            "\ntoken 1:4 tok_label (260) \"10\" value 10"
+            "\ntoken 1:7 tok_identifier (258) \"X\""
+            "\ntoken 1:9 '=' (61) \"=\""
+            "\ntoken 1:11 tok_string (268) \"'A\\\"B\" size 3"
+            "\ntoken 1:17 '+' (43) \"+\""
+            "\ntoken 1:19 tok_integer_const (261) \"1\" value 1"
+            "\ntoken 1:19 tok_EOS (127)"
+            "\ntoken 1:19 tok_EOS (127)"
+            "\ntoken 0:0 tok_EOF (-1)");
+}
+
+}  // namespace
