@@ -505,3 +505,61 @@ TEST_F(TokenizerTest, TokenTrace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every scanner, in every mode, on text made of awkward pieces: reading
+// ends, tokens come in source order, and no string or Hollerith state is
+// left behind for the reader (which would stop it from seeing comments).
+TEST_F(TokenizerTest, AnyModeOnAnyTextEndsCleanly) {
+  const char* const pieces[] = {
+      "X",     "DO",   " ",     "10",   "1.",    ".E",  "E5",   "'",
+      "''",    "\"",   "3H",    "0H",   "99H",   "Z'",  "'X",   "(",
+      ")",     ",",    "=",     ".EQ.", ".",     "*",   "/",    "\\",
+      "\\x",   "!",    "\t",    "$",    "_",     "D0",  "Q",    "IF(",
+      "FORMAT", "&",   "1 2",   ".T.",  "REAL",  "(1,2)", "'A''B'",
+  };
+  const int piece_count = int(std::size(pieces));
+  uint32_t seed = 12345;
+  auto next_random = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  for (int file = 0; file < 300; file++) {
+    std::string text;
+    const int lines = 1 + int(next_random() % 6);
+    for (int l = 0; l < lines; l++) {
+      text += next_random() % 4 == 0 ? "     &" : "      ";
+      const int n = int(next_random() % 14);
+      for (int k = 0; k < n; k++) text += pieces[next_random() % piece_count];
+      text += '\n';
+    }
+    opt::source = next_random() % 2 ? 4 : 0;
+    ListCapture out;
+    open(text);
+    unsigned last_line = 0, last_col = 0;
+    int count = 0;
+    for (;; count++) {
+      format_mode = next_random() % 4 == 0;
+      complex_context = next_random() % 2 == 0;
+      letter_mode = next_random() % 8 == 0;
+      integer_only_context = next_random() % 8 == 0;
+      implicit_mode = next_random() % 8 == 0;
+      if (next_random() % 4 == 0) stmt_start_mode = true;
+      const read_token t = next();
+      ASSERT_FALSE(in_string) << text;
+      ASSERT_FALSE(in_hollerith) << text;
+      ASSERT_LT(count, int(text.size()) + 10) << text;
+      if (t.code <= 0) break;
+      if (t.code == tok_EOS) continue;
+      EXPECT_TRUE(t.line > last_line ||
+                  (t.line == last_line && t.col > last_col))
+          << text << "token " << token_word(t) << " at " << t.line << ":"
+          << t.col;
+      last_line = t.line;
+      last_col = t.col;
+    }
+  }
+}
+
+}  // namespace
