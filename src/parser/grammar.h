@@ -2,7 +2,9 @@
 // tokens from, and the tokenizer modes its actions switch.
 #pragma once
 
+#include "lexer/reader.h"
 #include "lexer/token.h"
+#include "lexer/tokenizer.h"
 
 // Parses the tokens of grammar_token_source up to end of input.  Returns 0
 // when end of input was accepted, 1 when error recovery gave up (end of input
@@ -14,14 +16,7 @@ int run_grammar();
 // cleared.  While no source is set, the input is empty.
 extern int (*grammar_token_source)(token_rec* value);
 
-// Tokenizer modes, switched by the parser's actions and read by the
-// tokenizer.  A switch made in an action applies to the next token read.
-extern bool stmt_start_mode;       // the next token may be a keyword (reader)
-extern bool implicit_mode;         // only type names and NONE are keywords
-extern bool letter_mode;           // letters come as tok_letter
-extern bool format_mode;           // FORMAT items come as edit descriptors
-extern bool integer_only_context;  // a number is read as a plain integer
-extern bool complex_context;       // (constant, constant) may be complex
-
+// The tokenizer modes the parser's actions switch (stmt_start_mode is the
+// reader's).  A switch made in an action applies to the next token read.
 // The modes at the start of a file: statement start on, the others off.
 void reset_grammar_modes();

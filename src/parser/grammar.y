@@ -55,6 +55,52 @@ static bool trace_option() { return opt::yydebug; }
 }
 
 %code {
+#include <climits>
+#include <string>
+
+#include "lexer/include.h"
+#include "parser/units.h"
+#include "symtab/declare.h"
+#include "symtab/types.h"
+
+// The type specification being parsed: type statements, FUNCTION prefixes.
+static int decl_type = TYPE_UNDEF;
+static int32_t decl_size = 0;
+static const char* decl_len_text = nullptr;
+
+// The statement being parsed began with a statement function head.
+static bool stmt_function_head = false;
+
+// The value of a bound that is written as an integer constant, else 0
+// (not known).
+static int32_t known_integer(const token_rec& bound) {
+  if (bound.token_code != tok_integer_const) return 0;
+  const int64_t v = bound.value.integer;
+  return v > INT32_MAX || v < INT32_MIN ? 0 : int32_t(v);
+}
+
+// The extent of lower:upper when both are known.
+static int32_t bound_extent(const token_rec& lower, const token_rec& upper) {
+  if (lower.token_code != tok_integer_const || upper.token_code != tok_integer_const)
+    return 0;
+  const int64_t extent = upper.value.integer - lower.value.integer + 1;
+  return extent > INT32_MAX || extent < INT32_MIN ? 0 : int32_t(extent);
+}
+
+// The number of elements of an array so far; 0 when unknown or too large.
+static int32_t multiply_extents(int32_t elements, int32_t extent) {
+  const int64_t product = int64_t(elements) * extent;
+  return product > INT32_MAX || product < INT32_MIN ? 0 : int32_t(product);
+}
+
+// The length of CHARACTER*len: (*) is -1, a constant its value, another
+// expression unknown (1 until expressions are evaluated).
+static int32_t known_length(const token_rec& len) {
+  if (len.token_code == tok_integer_const) return known_integer(len);
+  if (len.len_star_flag) return -1;
+  return 1;
+}
+
 // Both stacks start with room for 200 entries and double when full, up to
 // 10000 entries; beyond that the parse stops with "parser stack overflow".
 #define YYINITDEPTH 200
@@ -250,7 +296,7 @@ statement_list
 
 statement
     : source_stmt                                                /* 5 */
-        { integer_only_context = false; }
+        { statement_done(stmt_first_token); stmt_function_head = false; }
     | include_stmt                                               /* 6 */
     | tok_EOS                                                    /* 7 */
     ;
@@ -262,16 +308,22 @@ source_stmt
 
 optionally_labeled_stmt
     : tok_label stmt_body                                        /* 10 */
+        { labeled_statement_done(); }
     | stmt_body                                                  /* 11 */
+        { unlabeled_statement_done(stmt_first_token); }
     ;
 
 stmt_body
     : unit_header_stmt                                           /* 12 */
+        { unit_header_done(); }
     | specification_stmt                                         /* 13 */
+        { specification_done(); }
     | executable_stmt                                            /* 14 */
+        { executable_done(stmt_function_head); }
     | block_stmt                                                 /* 15 */
+        { block_statement_done(); }
     | error tok_EOS                                              /* 16 */
-        {
+        { $$.line = stmt_first_token.line; failed_statement_done();
           complex_context = false;
           format_mode = false;
           integer_only_context = false;
@@ -281,9 +333,13 @@ stmt_body
 
 unit_header_stmt
     : program_stmt                                               /* 17 */
+        { unit_type = TYPE_PROGRAM; }
     | function_stmt                                              /* 18 */
+        { unit_type = TYPE_SUBROUTINE; }
     | subroutine_stmt                                            /* 19 */
+        { unit_type = TYPE_SUBROUTINE; }
     | block_data_stmt                                            /* 20 */
+        { unit_type = TYPE_BLOCKDATA; }
     ;
 
 end_line
@@ -297,19 +353,25 @@ end_stmt
 
 include_stmt
     : tok_INCLUDE tok_string tok_EOS                             /* 24 */
-        { nonstandard_at(opt::f77_include, $1); }
+        { nonstandard_at(opt::f77_include, $1); start_include_file(std::string($2.value.text ? $2.value.text : "", size_t($2.size > 0 ? $2.size : 0)), $1.line); }
     ;
 
 specification_stmt
     : anywhere_stmt                                              /* 25 */
+        { entry_or_format_order(); }
     | parameter_stmt                                             /* 26 */
+        { parameter_order(stmt_first_token); }
     | implicit_stmt                                              /* 27 */
+        { check_stmt_order(stmt_first_token, 2); }
     | data_stmt                                                  /* 28 */
+        { data_order(); }
     | declaration_stmt                                           /* 29 */
+        { check_stmt_order(stmt_first_token, 3); }
     ;
 
 anywhere_stmt
     : entry_stmt                                                 /* 30 */
+        { this_stmt_transfers = prev_stmt_transfers = false; }
     | format_stmt                                                /* 31 */
     ;
 
@@ -327,7 +389,9 @@ declaration_stmt
 
 executable_stmt
     : transfer_stmt                                              /* 41 */
+        { this_stmt_transfers = true; }
     | plain_executable_stmt                                      /* 42 */
+        { this_stmt_transfers = false; }
     ;
 
 transfer_stmt
@@ -360,7 +424,9 @@ plain_executable_stmt
 
 block_stmt
     : block_opening_stmt                                         /* 65 */
+        { this_stmt_transfers = false; }
     | block_continuing_stmt                                      /* 66 */
+        { this_stmt_transfers = prev_stmt_transfers = false; }
     ;
 
 block_opening_stmt
@@ -382,15 +448,19 @@ block_continuing_stmt
 
 program_unit_start
     : %empty                                                     /* 74 */
+        { end_unit_if_open(&$0); }
     ;
 
 program_stmt
     : tok_PROGRAM program_unit_start symbolic_name tok_EOS       /* 75 */
+        { open_unit_with(TYPE_PROGRAM, 0, nullptr, $3, nullptr); }
     ;
 
 entry_stmt
     : tok_ENTRY symbolic_name tok_EOS                            /* 76 */
+        { declare_entry($2, nullptr, open_unit); }
     | tok_ENTRY symbolic_name '(' dummy_arg_list_opt ')' tok_EOS /* 77 */
+        { declare_entry($2, nullptr, open_unit); }
     ;
 
 function_stmt
@@ -399,13 +469,15 @@ function_stmt
 
 function_header
     : typed_function_handle symbolic_name tok_EOS                /* 79 */
-        { missing_parentheses_after($2); }
+        { open_unit_with(decl_type, decl_size, decl_len_text, $2, nullptr); missing_parentheses_after($2); }
     | typed_function_handle symbolic_name '(' dummy_arg_list_opt ')'
         tok_EOS                                                    /* 80 */
+        { open_unit_with(decl_type, decl_size, decl_len_text, $2, nullptr); }
     | untyped_function_handle symbolic_name tok_EOS              /* 81 */
-        { missing_parentheses_after($2); }
+        { open_unit_with(TYPE_UNDEF, 0, nullptr, $2, nullptr); missing_parentheses_after($2); }
     | untyped_function_handle symbolic_name '(' dummy_arg_list_opt ')'
         tok_EOS                                                    /* 82 */
+        { open_unit_with(TYPE_UNDEF, 0, nullptr, $2, nullptr); }
     ;
 
 typed_function_handle
@@ -418,6 +490,7 @@ untyped_function_handle
 
 function_keyword
     : tok_FUNCTION                                               /* 85 */
+        { end_unit_if_open(&$1); }
     ;
 
 type_spec
@@ -432,12 +505,15 @@ subroutine_stmt
 
 subroutine_header
     : subroutine_keyword symbolic_name tok_EOS                   /* 90 */
+        { open_unit_with(TYPE_SUBROUTINE, 0, nullptr, $2, nullptr); }
     | subroutine_keyword symbolic_name '(' dummy_arg_list_opt ')'
         tok_EOS                                                    /* 91 */
+        { open_unit_with(TYPE_SUBROUTINE, 0, nullptr, $2, nullptr); }
     ;
 
 subroutine_keyword
     : tok_SUBROUTINE                                             /* 92 */
+        { end_unit_if_open(&$1); }
     ;
 
 dummy_arg_list_opt
@@ -457,12 +533,16 @@ dummy_arg
 
 block_data_stmt
     : block_data_keyword tok_EOS                                 /* 99 */
+        { open_unnamed_block_data($1); }
     | block_data_keyword symbolic_name tok_EOS                   /* 100 */
+        { open_unit_with(TYPE_BLOCKDATA, 0, nullptr, $2, nullptr); }
     ;
 
 block_data_keyword
     : tok_BLOCK tok_DATA                                         /* 101 */
+        { end_unit_if_open(&$1); }
     | tok_BLOCKDATA                                              /* 102 */
+        { end_unit_if_open(&$1); }
     ;
 
 /* ---- DIMENSION, EQUIVALENCE, COMMON, NAMELIST -------------------------- */
@@ -478,18 +558,25 @@ array_declarator_list
 
 array_declarator
     : symbolic_name '(' dim_bound_list ')'                       /* 106 */
+        { declare_array($1, $3.token_code, $3.attr); }
     ;
 
 dim_bound_list
     : dim_bound                                                  /* 107 */
+        { $$.token_code = 1; $$.attr = $1.attr; }
     | dim_bound_list ',' dim_bound                               /* 108 */
+        { $$.token_code = $1.token_code + 1; $$.attr = multiply_extents($1.attr, $3.attr); }
     ;
 
 dim_bound
     : dim_bound_expr                                             /* 109 */
+        { $$.attr = known_integer($1); }
     | dim_bound_expr ':' dim_bound_expr                          /* 110 */
+        { $$.attr = bound_extent($1, $3); }
     | '*'                                                        /* 111 */
+        { $$.attr = 0; }
     | dim_bound_expr ':' '*'                                     /* 112 */
+        { $$.attr = 0; }
     ;
 
 equivalence_start
@@ -600,40 +687,44 @@ type_stmt
 
 arith_type_spec
     : sizable_type_name                                          /* 153 */
+        { decl_size = 0; decl_len_text = nullptr; }
     | sizable_type_name '*' nonzero_unsigned_int                 /* 154 */
-        { nonstandard_at(opt::f77_type_size, $3); }
+        { decl_size = int32_t($3.value.integer); decl_len_text = nullptr; nonstandard_at(opt::f77_type_size, $3); }
     | fixed_type_name                                            /* 155 */
     ;
 
 sizable_type_name
     : tok_INTEGER                                                /* 156 */
-        { integer_only_context = true; }
+        { decl_type = TYPE_INTEGER; integer_only_context = true; }
     | tok_REAL                                                   /* 157 */
-        { integer_only_context = true; }
+        { decl_type = TYPE_REAL; integer_only_context = true; }
     | tok_COMPLEX                                                /* 158 */
-        { integer_only_context = true; }
+        { decl_type = TYPE_COMPLEX; integer_only_context = true; }
     | tok_LOGICAL                                                /* 159 */
-        { integer_only_context = true; }
+        { decl_type = TYPE_LOGICAL; integer_only_context = true; }
     ;
 
 fixed_type_name
     : tok_DOUBLE tok_PRECISION                                   /* 160 */
+        { decl_type = TYPE_DOUBLE; decl_size = 0; decl_len_text = nullptr; }
     | tok_DOUBLEPRECISION                                        /* 161 */
+        { decl_type = TYPE_DOUBLE; decl_size = 0; decl_len_text = nullptr; }
     | tok_DOUBLE tok_COMPLEX                                     /* 162 */
-        { nonstandard_at(opt::f77_double_complex, $1); }
+        { decl_type = TYPE_DCOMPLEX; decl_size = 0; decl_len_text = nullptr; nonstandard_at(opt::f77_double_complex, $1); }
     | tok_DOUBLECOMPLEX                                          /* 163 */
-        { nonstandard_at(opt::f77_double_complex, $1); }
+        { decl_type = TYPE_DCOMPLEX; decl_size = 0; decl_len_text = nullptr; nonstandard_at(opt::f77_double_complex, $1); }
     | tok_BYTE                                                   /* 164 */
-        { nonstandard_at(opt::f77_byte, $1); }
+        { decl_type = TYPE_INTEGER; decl_size = 1; decl_len_text = nullptr; nonstandard_at(opt::f77_byte, $1); }
     ;
 
 character_keyword
     : tok_CHARACTER                                              /* 165 */
-        { integer_only_context = true; }
+        { decl_type = TYPE_CHARACTER; decl_size = 1; decl_len_text = nullptr; integer_only_context = true; }
     ;
 
 character_spec_with_len
     : character_keyword '*' len_spec                             /* 166 */
+        { decl_size = known_length($3); }
     ;
 
 arith_decl_list
@@ -715,6 +806,7 @@ letter_range
 
 len_spec
     : '(' '*' ')'                                                /* 189 */
+        { $$.value.integer = -1; $$.len_star_flag = true; $$.len_expr_flag = false; }
     | nonzero_unsigned_int                                       /* 190 */
     | '(' int_const_expr ')'                                     /* 191 */
     ;
@@ -1320,6 +1412,7 @@ variable_format_expr
 
 stmt_function_head
     : scalar_name '(' stmt_function_arg_list_opt ')'             /* 376 */
+        { stmt_function_head = true; check_stmt_order(stmt_first_token, 4); }
     ;
 
 stmt_function_arg_list_opt
@@ -1380,7 +1473,9 @@ call_arg
 
 return_stmt
     : tok_RETURN tok_EOS                                         /* 393 */
+        { check_return(open_unit, $1); }
     | tok_RETURN int_expr tok_EOS                                /* 394 */
+        { check_return(open_unit, $1); }
     ;
 
 function_reference

@@ -2,16 +2,24 @@
 
 #include <cstdio>
 
-#include "lexer/reader.h"
 #include "lexer/tokenizer.h"
+#include "parser/grammar.h"
+#include "parser/units.h"
 
 int stmt_level = 0;
 
+// The grammar's tokens; the first token of each statement is kept for the
+// reports placed at the statement.
+static int next_token(token_rec* rec) {
+  const bool starts_statement = last_token_class == tok_EOS;
+  const int code = get_token(rec);
+  if (starts_statement) stmt_first_token = *rec;
+  return code;
+}
+
 void parse_file() {
-  // Until the grammar runs here, the tokens are read to the end of the
-  // file, so that every tokenizer finding is made.
-  init_tokenizer_state();
-  token_rec token;
-  while (get_token(&token) > 0) {
-  }
+  init_parser_state();
+  grammar_token_source = next_token;
+  run_grammar();
+  end_unit_if_open(nullptr);
 }

@@ -1,0 +1,3 @@
+#include "symtab/transfer.h"
+
+void transfer_to_global(int) {}

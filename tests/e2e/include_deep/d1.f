@@ -1,0 +1,2 @@
+      INTEGER I1
+      INCLUDE 'd2.f'

@@ -1,0 +1,2 @@
+      INTEGER I10
+      INCLUDE 'd11.f'

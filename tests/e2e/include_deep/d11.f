@@ -1,0 +1,2 @@
+      INTEGER I11
+      INCLUDE 'd12.f'

@@ -1,0 +1,2 @@
+      INTEGER I12
+      INCLUDE 'd13.f'

@@ -1,0 +1,2 @@
+      INTEGER I13
+      INCLUDE 'd14.f'

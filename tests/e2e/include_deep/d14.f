@@ -1,0 +1,2 @@
+      INTEGER I14
+      INCLUDE 'd15.f'

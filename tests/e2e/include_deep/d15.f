@@ -1,0 +1,2 @@
+      INTEGER I15
+      INCLUDE 'd16.f'

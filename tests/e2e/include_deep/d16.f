@@ -1,0 +1,2 @@
+      INTEGER I16
+      INCLUDE 'd17.f'

@@ -1,0 +1,2 @@
+      INTEGER I17
+      INCLUDE 'd18.f'

@@ -1,0 +1,2 @@
+      INTEGER I2
+      INCLUDE 'd3.f'

@@ -1,0 +1,2 @@
+      INTEGER I3
+      INCLUDE 'd4.f'

@@ -1,0 +1,2 @@
+      INTEGER I4
+      INCLUDE 'd5.f'

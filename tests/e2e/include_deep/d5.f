@@ -1,0 +1,2 @@
+      INTEGER I5
+      INCLUDE 'd6.f'

@@ -1,0 +1,2 @@
+      INTEGER I6
+      INCLUDE 'd7.f'

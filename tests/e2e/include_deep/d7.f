@@ -1,0 +1,2 @@
+      INTEGER I7
+      INCLUDE 'd8.f'

@@ -1,0 +1,2 @@
+      INTEGER I8
+      INCLUDE 'd9.f'

@@ -1,0 +1,2 @@
+      INTEGER I9
+      INCLUDE 'd10.f'

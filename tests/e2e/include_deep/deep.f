@@ -1,0 +1,3 @@
+      PROGRAM DEEP
+      INCLUDE 'd1.f'
+      END

@@ -1,0 +1,2 @@
+      REAL X
+      INCLUDE 'more.f'

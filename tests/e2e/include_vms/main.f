@@ -1,0 +1,5 @@
+      PROGRAM VMS
+      INCLUDE 'defs/LIST'
+      INCLUDE 'defs'
+      INCLUDE 'defs.f/NOLIST'
+      END
