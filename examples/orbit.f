@@ -2,7 +2,7 @@ C     ORBIT: integrates a circular orbit with a fixed step and prints
 C     the radius every 100 steps.  The program has a few real faults
 C     in it, for the checker to find.
       PROGRAM ORBIT
-      REAL X, Y, VX, VY, DT, R
+      REAL X, Y, VX, VY, DT, R, E, EZERO
       INTEGER NSTEP, I
       PARAMETER (NSTEP = 1000)
       DATA X, Y, VX, VY / 1.0, 0.0, 0.0, 1.0 /
@@ -11,6 +11,7 @@ C     in it, for the checker to find.
          CALL STEP(X, Y, VX, VY, DT)
          IF (MOD(I, 100) .EQ. 0) THEN
             R = SQRT(X**2 + Y**2)
+            E = 0.5 * (VX**2 + VY**2) - 1.0 / SQRT(X**2 + Y**2) + EZERO * R
             WRITE (*, 100) I, R, ENERGY
          END IF
    10 CONTINUE
