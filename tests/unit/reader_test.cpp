@@ -45,26 +45,14 @@ class ReaderTest : public ::testing::Test {
   }
   void TearDown() override {
     // Leave the reader idle, with nothing left to print, for other tests.
-    in_string = in_hollerith = false;
-    FILE* empty = tmpfile();
-    reset_reader_for_file(empty);
-    fclose(empty);
-    close_input();
+    leave_reader_idle();
+    input_.close();
     reset_options_to_defaults();
   }
 
   // Starts reading `text` as a top-level file.
   void open(const std::string& text) {
-    close_input();
-    input_ = tmpfile();
-    fwrite(text.data(), 1, text.size(), input_);
-    rewind(input_);
-    reset_reader_for_file(input_);
-  }
-
-  void close_input() {
-    if (input_) fclose(input_);
-    input_ = nullptr;
+    input_.load(text);
   }
 
   // Everything the window delivers up to EOF, char_now first.
@@ -132,7 +120,7 @@ class ReaderTest : public ::testing::Test {
     return out;
   }
 
-  FILE* input_ = nullptr;
+  SourceInput input_;
 };
 
 // Finds the first delivered character c at or after index `from`.

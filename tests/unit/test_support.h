@@ -7,6 +7,7 @@
 
 #include "driver/driver.h"
 #include "driver/options.h"
+#include "lexer/reader.h"
 
 // Redirects list_stream into memory for the lifetime of the object.
 class ListCapture {
@@ -30,3 +31,32 @@ class ListCapture {
   char* buf_ = nullptr;
   size_t len_ = 0;
 };
+
+// A source text for the reader, held in a temporary file; the reader reads
+// it as a top-level file from the moment the object is loaded.
+class SourceInput {
+ public:
+  ~SourceInput() { close(); }
+  void load(const std::string& text) {
+    close();
+    file_ = tmpfile();
+    fwrite(text.data(), 1, text.size(), file_);
+    rewind(file_);
+    reset_reader_for_file(file_);
+  }
+  void close() {
+    if (file_) fclose(file_);
+    file_ = nullptr;
+  }
+
+ private:
+  FILE* file_ = nullptr;
+};
+
+// Leaves the reader idle, with nothing left to print, for the next test.
+inline void leave_reader_idle() {
+  in_string = in_hollerith = false;
+  FILE* empty = tmpfile();
+  reset_reader_for_file(empty);
+  fclose(empty);
+}

@@ -156,28 +156,16 @@ class TokenizerTest : public ::testing::Test {
     stmt_level = 0;
   }
   void TearDown() override {
-    in_string = in_hollerith = false;
-    FILE* empty = tmpfile();
-    reset_reader_for_file(empty);
-    fclose(empty);
-    close_input();
+    leave_reader_idle();
+    input_.close();
     init_tokenizer_state();
     stmt_level = 0;
     reset_options_to_defaults();
   }
 
   void open(const std::string& text) {
-    close_input();
-    input_ = tmpfile();
-    fwrite(text.data(), 1, text.size(), input_);
-    rewind(input_);
-    reset_reader_for_file(input_);
+    input_.load(text);
     init_tokenizer_state();
-  }
-
-  void close_input() {
-    if (input_) fclose(input_);
-    input_ = nullptr;
   }
 
   // The next token, with the record's fields copied.
@@ -226,5 +214,5 @@ class TokenizerTest : public ::testing::Test {
     return token_words(tokens);
   }
 
-  FILE* input_ = nullptr;
+  SourceInput input_;
 };
