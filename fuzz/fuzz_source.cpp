@@ -1,0 +1,16 @@
+// libFuzzer target: the input is a top-level Fortran source file.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz_start();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > FUZZ_MAX_INPUT) return -1;
+  fuzz_source_file(data, size);
+  return 0;
+}

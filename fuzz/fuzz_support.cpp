@@ -1,0 +1,152 @@
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "diag/diag.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/include.h"
+#include "lexer/keywords.h"
+#include "lexer/reader.h"
+#include "lexer/tokenizer.h"
+#include "parser/parser.h"
+#include "parser/units.h"
+#include "symtab/intrinsic.h"
+#include "symtab/symtab.h"
+#include "symtab/types.h"
+
+namespace {
+
+bool started = false;
+FILE* null_stream = nullptr;
+std::string scratch_dir;
+std::string include_path;
+std::string include_top_text;
+
+void remove_scratch() {
+  if (!include_path.empty()) std::remove(include_path.c_str());
+  if (!scratch_dir.empty()) rmdir(scratch_dir.c_str());
+}
+
+// The top-level file of the include target: the include file is read in
+// the middle of a unit, and statements follow it.
+std::string top_level_text(const std::string& path) {
+  return "      SUBROUTINE FUZZ(A, B)\n"
+         "      INTEGER A\n"
+         "      INCLUDE '" + path + "'\n"
+         "      A = B + 1\n"
+         "      END\n";
+}
+
+// Runs one file through the front end as the driver's process_file does.
+// An empty input is read from /dev/null (fmemopen refuses a size of 0).
+void run_file(const char* text, size_t size, const char* name) {
+  FILE* in = size > 0 ? fmemopen(const_cast<char*>(text), size, "r")
+                      : std::fopen("/dev/null", "r");
+  if (!in) return;
+  process_file(in, name);
+  std::fclose(in);
+}
+
+}  // namespace
+
+void fuzz_start() {
+  if (started) return;
+  started = true;
+  null_stream = std::fopen("/dev/null", "w");
+  if (!null_stream) std::abort();
+  list_stream = null_stream;
+  // Include files are looked for only where the input names them.
+  unsetenv("INCLUDE");
+  build_keytab_index();
+  build_intrinsic_table();
+  init_symbol_tables();
+
+  char dir[] = "/tmp/scrutor-fuzz-XXXXXX";
+  if (!mkdtemp(dir)) std::abort();
+  scratch_dir = dir;
+  // The name carries the process id, so that an input cannot name its own
+  // file and include itself over and over.
+  include_path = scratch_dir + "/in" + std::to_string(getpid()) + ".f";
+  include_top_text = top_level_text(include_path);
+  std::atexit(remove_scratch);
+}
+
+const std::string& fuzz_scratch_dir() { return scratch_dir; }
+
+void fuzz_apply_option_line(const uint8_t* data, size_t size) {
+  static const char prefix[] = "*FUZZ";
+  const size_t n = sizeof prefix - 1;
+  if (size < n || std::memcmp(data, prefix, n) != 0) return;
+  for (size_t i = n; i < size && data[i] != '\n'; i++) {
+    switch (data[i]) {
+      case 'L': opt::list = true; break;
+      case 'D': opt::source |= 1; break;
+      case 'V': opt::source |= 2; break;
+      case 'U': opt::source |= 4; break;
+      case 'W': opt::columns = 132; break;
+      case 'F': apply_option("-f77", "commandline"); break;
+      case 'P':
+        apply_option("-pretty", "commandline");
+        apply_option("-portability", "commandline");
+        break;
+      case 'S': opt::sixchar = true; break;
+      case 'N': opt::novice = false; break;
+      case 'T': opt::tokens = true; break;
+      case 'X': opt::wrap = 0; break;
+      default: break;
+    }
+  }
+}
+
+void fuzz_reset_state(const uint8_t* data, size_t size) {
+  reset_options_to_defaults();
+  fuzz_apply_option_line(data, size);
+  check_reset_if_needed();
+  if (update_derived_settings()) apply_intrinsic_setting(opt::intrinsic);
+  opt::wordsize_in_force = opt::wordsize;
+
+  list_stream = null_stream;
+  project_stream = declaration_stream = nullptr;
+  first_file_name.reset();
+  file_error_count = file_warning_count = 0;
+  total_line_count = stmt_line_count = 0;
+
+  // Tables and pools, the global table and the global strings included.
+  init_symbol_tables();
+
+  // The parser's bookkeeping across units and files.
+  stmt_level = 0;
+  executable_count = 0;
+  stmt_is_executable = false;
+  this_stmt_transfers = prev_stmt_transfers = false;
+  open_unit = NO_UNIT;
+  unit_type = TYPE_PROGRAM;
+  stmt_class_before = 0;
+  stmt_class_now = 0;
+  stmt_line = 0;
+  implicit_seen = implicit_none_seen = save_all_seen = false;
+  unnamed_block_data_count = 0;
+  units_processed = 0;
+  stmt_first_token = token_rec{};
+}
+
+void fuzz_source_file(const uint8_t* data, size_t size) {
+  fuzz_start();
+  fuzz_reset_state(data, size);
+  run_file(reinterpret_cast<const char*>(data), size, "fuzz.f");
+}
+
+void fuzz_include_file(const uint8_t* data, size_t size) {
+  fuzz_start();
+  FILE* f = std::fopen(include_path.c_str(), "wb");
+  if (!f) std::abort();
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+  std::fclose(f);
+  fuzz_reset_state(data, size);
+  run_file(include_top_text.data(), include_top_text.size(), "fuzz.f");
+}

@@ -1,0 +1,48 @@
+// Runs one arbitrary input through the front end of the checker (line
+// reader, include files, tokenizer, parser and the end-of-unit sequence) as
+// the driver does for one file, with the run's state put back to its
+// start-up values first, so that every input is read as the first one.
+//
+// Shared by the fuzz targets and by the unit test that replays the fuzz
+// corpus in the ordinary builds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Inputs longer than this are refused by the fuzz targets: a longer input
+// could legitimately fill a symbol table and stop the run with exit status
+// 1 (8000 local names need about 56 KB of DIMENSION text, 20930 names in one
+// unit about 70 KB, 12000 units about 110 KB).  Those stops are tested on
+// their own.
+inline constexpr size_t FUZZ_MAX_INPUT = 32768;
+
+// Once per process: the listing stream goes to /dev/null, the keyword index
+// and the intrinsic table are built, and a scratch folder is made for the
+// include file.  Idempotent.
+void fuzz_start();
+
+// The scratch folder made by fuzz_start.
+const std::string& fuzz_scratch_dir();
+
+// Every setting, table, pool and count the run keeps between files back to
+// its start-up value; then the settings named on the input's option line
+// (fuzz_apply_option_line).
+void fuzz_reset_state(const uint8_t* data, size_t size);
+
+// An input whose first line begins with "*FUZZ" (a comment line, so it is
+// also read as part of the source) picks settings by letters after it:
+//   L list   D DEC tab format   V VMS include   U UNIX escapes
+//   W columns=132   F f77 warnings   P pretty and portability warnings
+//   S sixchar   N nonovice   T token trace   X wrap=0
+// Other characters are ignored.
+void fuzz_apply_option_line(const uint8_t* data, size_t size);
+
+// The input as a top-level source file, read from memory.
+void fuzz_source_file(const uint8_t* data, size_t size);
+
+// The input as an include file: it is written to a file in the scratch
+// folder, and a fixed top-level file includes it from inside a subroutine
+// and goes on with statements after the INCLUDE.
+void fuzz_include_file(const uint8_t* data, size_t size);
