@@ -23,6 +23,7 @@ namespace {
 
 bool started = false;
 FILE* null_stream = nullptr;
+FILE* listing = nullptr;
 std::string scratch_dir;
 std::string include_path;
 std::string include_top_text;
@@ -59,7 +60,8 @@ void fuzz_start() {
   started = true;
   null_stream = std::fopen("/dev/null", "w");
   if (!null_stream) std::abort();
-  list_stream = null_stream;
+  listing = null_stream;
+  list_stream = listing;
   // Include files are looked for only where the input names them.
   unsetenv("INCLUDE");
   build_keytab_index();
@@ -77,6 +79,11 @@ void fuzz_start() {
 }
 
 const std::string& fuzz_scratch_dir() { return scratch_dir; }
+
+void fuzz_set_listing(FILE* stream) {
+  fuzz_start();
+  listing = stream ? stream : null_stream;
+}
 
 void fuzz_apply_option_line(const uint8_t* data, size_t size) {
   static const char prefix[] = "*FUZZ";
@@ -110,7 +117,7 @@ void fuzz_reset_state(const uint8_t* data, size_t size) {
   if (update_derived_settings()) apply_intrinsic_setting(opt::intrinsic);
   opt::wordsize_in_force = opt::wordsize;
 
-  list_stream = null_stream;
+  list_stream = listing;
   project_stream = declaration_stream = nullptr;
   first_file_name.reset();
   file_error_count = file_warning_count = 0;

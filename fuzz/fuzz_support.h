@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 // Inputs longer than this are refused by the fuzz targets: a longer input
@@ -25,6 +26,10 @@ void fuzz_start();
 
 // The scratch folder made by fuzz_start.
 const std::string& fuzz_scratch_dir();
+
+// Where the listing and the findings of the runs go: /dev/null unless a
+// test wants to read them.
+void fuzz_set_listing(FILE* stream);
 
 // Every setting, table, pool and count the run keeps between files back to
 // its start-up value; then the settings named on the input's option line
