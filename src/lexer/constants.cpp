@@ -269,13 +269,15 @@ static int read_escape(int quote) {
   advance_char();
   in_string = true;
   const int c = char_now;
+  // Any number of digits may follow; only the low 8 bits of the value
+  // count, so it is kept unsigned, where it wraps.
   if (is_digit_char(c)) {
-    int value = c - '0';
+    unsigned value = unsigned(c - '0');
     while (is_digit_char(char_ahead)) {
       advance_char();
-      value = value * 8 + (char_now - '0');
+      value = value * 8 + unsigned(char_now - '0');
     }
-    return value & 0xFF;
+    return int(value & 0xFF);
   }
   switch (c) {
     case 'x':
@@ -285,12 +287,12 @@ static int read_escape(int quote) {
         return 'x';
       advance_char();
       {
-        int value = hex_value(char_now);
+        unsigned value = unsigned(hex_value(char_now));
         while (is_hex_digit(char_ahead)) {
           advance_char();
-          value = value * 16 + hex_value(char_now);
+          value = value * 16 + unsigned(hex_value(char_now));
         }
-        return value & 0xFF;
+        return int(value & 0xFF);
       }
     case 'a': return 7;
     case 'b': return 8;

@@ -377,6 +377,10 @@ TEST_F(ConstantTest, BackslashEscapes) {
       {"'\\x'", "x"},  // no digit: the x itself, the quote still closes
       {"'A\\'!B'", "A'!B"},  // the '!' after an escaped quote is text
       {"'A\\n!B'", "A\n!B"},
+      // Escapes of any length keep the low 8 bits of their value.
+      {"'\\7777777777777777101'", "A"},
+      {"'\\x7fffffff7fffffff41'", "A"},
+      {"'\\x99999999999999999999'", "\x99"},
   };
   for (const auto& c : cases) {
     const one_token r = right_side(*this, c.expr);
