@@ -116,3 +116,11 @@ bool pop_include() {
   restore_reader_frame(frame);
   return true;
 }
+
+void close_include_files() {
+  while (include_depth > 0) {
+    include_depth--;
+    fclose(reader_input());
+    restore_reader_frame(include_stack[include_depth]);
+  }
+}

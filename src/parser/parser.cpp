@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "lexer/include.h"
 #include "lexer/tokenizer.h"
 #include "parser/grammar.h"
 #include "parser/units.h"
@@ -21,5 +22,8 @@ void parse_file() {
   init_parser_state();
   grammar_token_source = next_token;
   run_grammar();
+  // A parse stopped by a stack overflow may leave include files open; the
+  // unit is then ended in the top-level file.
+  close_include_files();
   end_unit_if_open(nullptr);
 }
