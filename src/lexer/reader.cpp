@@ -333,6 +333,7 @@ void advance_char() {
     read_new_line(false);
   } else {
     char_ahead = line_char(*lookahead_line, ahead_index);
+    if (char_ahead == EOS) char_ahead = SOURCE_DEL;
     if (char_ahead == '!' && !in_hollerith) {
       const bool quote_now = char_now == '\'' || char_now == '"';
       const bool in_text =

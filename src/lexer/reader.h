@@ -3,6 +3,7 @@
 //
 // The window delivers source characters with continuation lines joined and
 // comments removed.  Besides the characters 0-126 and 128-255 it delivers:
+//   SOURCE_DEL for a DEL byte (127) of the source;
 //   EOS (127)  between statements (column 0);
 //   '\n'       where a continuation line joins, in place of its mark
 //              (column 6, or 7 for a DEC tab continuation);
@@ -19,6 +20,10 @@
 
 // End of statement, delivered between statements.
 inline constexpr int EOS = 127;
+// A DEL byte of the source, which must not end a statement: the tokenizer
+// reports it as an illegal character, and a string keeps it as the byte
+// 127.
+inline constexpr int SOURCE_DEL = 0x100 | EOS;
 
 // Characters of a source line that are kept; the rest of a longer line is
 // dropped.

@@ -102,6 +102,35 @@ class FrontEndLimitsTest : public ::testing::Test {
   }
 };
 
+TEST_F(FrontEndLimitsTest, EveryByteValueInEveryKindOfPlace) {
+  for (int b = 0; b < 256; b++) {
+    const std::string c(1, char(b));
+    std::string text;
+    for (int col : {1, 3, 6, 7, 20, 72, 73, 132, 133}) {
+      std::string line = "      X = 1 + 2 * Y(3) - 'S'";
+      line.resize(140, ' ');
+      line[size_t(col - 1)] = char(b);
+      text += line + "\n";
+    }
+    text += "      S = 'A" + c + "B'\n";
+    text += "      H = 3HA" + c + "B\n";
+    text += "  100 FORMAT (I5, " + c + "F8.2)\n";
+    text += "      A = B ." + c + ". C\n";
+    text += "C " + c + "\n";
+    text += std::string(200, char(b)) + "\n";
+    text += "      END\n";
+    const std::string listing = run(text);
+    EXPECT_TRUE(finished(listing)) << b;
+    // A control character or a byte above 126 in the statement text is
+    // never taken for anything but an illegal character.
+    const bool white = b == ' ' || b == '\t' || b == '\n' || b == '\r' ||
+                       b == '\v' || b == '\f';
+    if (!white && (b < 32 || b > 126)) {
+      EXPECT_GE(count_of(listing, "Illegal character"), 5) << b;
+    }
+  }
+}
+
 TEST_F(FrontEndLimitsTest, LinesOfAnyLength) {
   for (size_t n : {0ul, 1ul, 5ul, 6ul, 7ul, 71ul, 72ul, 73ul, 131ul, 132ul,
                    133ul, 1000ul, 100000ul, 1000000ul}) {
