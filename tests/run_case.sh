@@ -9,6 +9,7 @@
 #   env             optional: NAME=VALUE lines added to the environment
 #   stdin           optional: fed to standard input (else it is empty)
 #   setup           optional: shell commands run in the scratch folder first
+#                   (files they make are inputs, not files the run writes)
 #   expected/stdout, expected/stderr, expected/status
 #                   what the run must print and its exit status (a missing
 #                   file means empty output, status 0)
@@ -32,11 +33,11 @@ mkdir -p "$work" "$actual"
 
 (cd "$case_dir" && tar --exclude=./expected --exclude=./args --exclude=./env \
    --exclude=./stdin --exclude=./setup -cf - .) | (cd "$work" && tar -xf -)
-(cd "$work" && find . -type f -print0 | sort -z | xargs -0 -r md5sum) > "$scratch/before"
-
 if [ -f "$case_dir/setup" ]; then
   (cd "$work" && bash "$case_dir/setup") || { echo "$name: setup failed"; exit 1; }
 fi
+# What setup made (a generated input, say) is not written by the run.
+(cd "$work" && find . -type f -print0 | sort -z | xargs -0 -r md5sum) > "$scratch/before"
 
 env_args=(PATH="$PATH" HOME="$work/home")
 if [ -f "$case_dir/env" ]; then
