@@ -27,8 +27,13 @@ case "$name" in
 esac
 
 dir=build-fuzz
+mkdir -p "$dir"
+# Two runs started together build one after the other.
+exec 9> "$dir/build.lock"
+flock 9
 CXX=clang++ cmake -S . -B "$dir" -DSCRUTOR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$dir" -j "$(nproc)" --target "fuzz_$name" > /dev/null
+flock -u 9
 
 work_corpus="$root/$dir/corpus/$name"
 artifacts="$root/$dir/artifacts/$name"
@@ -63,7 +68,10 @@ for job_log in fuzz-*.log; do
 done
 echo "fuzz_$name: $seconds s, logs in $logs"
 if [ $status = 0 ]; then
-  grep -a -h -E '^(Done|stat::)' "$logs"/*.log || true
+  # A single run ends with its statistics; a -fork run with its last
+  # progress line.
+  grep -a -h -E '^(Done|stat::)' "$logs"/*.log ||
+    grep -a -h -E '^#[0-9]+: cov' "$logs/fuzzer.log" | tail -n 1 || true
 else
   echo "fuzz_$name FAILED (status $status); inputs in $artifacts" >&2
   grep -a -v '^"' "$logs"/*.log | tail -n 60 >&2
