@@ -99,6 +99,7 @@ C     of Fortran 77 appears in the formats below.
       CHARACTER*24 OWNER(100)
       CHARACTER*(*) STAMP
       LOGICAL FIRST
+      CHARACTER YESNO
       COMMON /ACCTS/ NACCT, LASTNO, BAL, OWNER
       FIRST = .TRUE.
       TOTAL = 0.0D0
@@ -108,7 +109,7 @@ C     of Fortran 77 appears in the formats below.
          IF (BAL(I) .EQ. 0.0D0) GO TO 10
          N = N + 1
          TOTAL = TOTAL + BAL(I)
-         WRITE (IOUT, 110) I, OWNER(I), BAL(I), BAL(I) .LT. 0.0D0
+         WRITE (IOUT, 110) I, OWNER(I), BAL(I), YESNO(BAL(I) .LT. 0.0D0)
    10 CONTINUE
       WRITE (IOUT, 120) N, TOTAL, TOTAL / MAX(N, 1), FIRST
       WRITE (IOUT, 130)
@@ -119,7 +120,7 @@ C     of Fortran 77 appears in the formats below.
       RETURN
   100 FORMAT ('1', 20X, 'STATEMENT OF ACCOUNTS', 5X, A//
      &        1X, 60('-'), 1X, 7H(CR,DR))
-  110 FORMAT (1X, I4, 2X, A24, SP, F14.2, SS, 2X, L1)
+  110 FORMAT (1X, I4, 2X, A24, SP, F14.2, SS, 2X, A1)
   120 FORMAT (/1X, 'ACCOUNTS', I6, T30, 'TOTAL', D16.8/
      &        1X, 'AVERAGE', TR5, G16.8E3, TL3, L2)
   130 FORMAT (1X, 17HEND OF STATEMENT., :, 2X, 'NOT PRINTED')
@@ -169,6 +170,12 @@ C
       LOGICAL FUNCTION OVERDR(B)
       DOUBLE PRECISION B
       OVERDR = B .LT. 0.0D0
+      END
+C
+      CHARACTER FUNCTION YESNO(L)
+      LOGICAL L
+      YESNO = 'N'
+      IF (L) YESNO = 'Y'
       END
 C
       CHARACTER*(*) FUNCTION PADNAM(NAME)

@@ -5,7 +5,7 @@ C     a character table of results, and the callers that use them.
       PARAMETER (N = 4, LDA = N)
       PARAMETER (TOL = 1.0E-5)
       DIMENSION A(LDA, N), B(N), SAVEA(LDA*N), FLAT(LDA*N)
-      EQUIVALENCE (A, SAVEA, FLAT)
+      EQUIVALENCE (A, SAVEA, FLAT(1))
       CHARACTER*10 HEAD*5, LABEL, TAGS(N)*3, INITL*1, KIND*2
       EQUIVALENCE (LABEL(1:1), INITL), (TAGS(1)(2:3), KIND)
       CHARACTER*6, UNITS

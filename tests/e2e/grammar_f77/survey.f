@@ -13,8 +13,7 @@ C     the ground and the spread of the stations, and prints a report.
       LOGICAL LDONE
       CHARACTER*20 TITLE, FNAME*12
       CHARACTER CNAME(MAXST)*8, CLINE*80, CQ*1
-      COMMON KOUNT, /STNS/ NST, X, Y, Z
-      COMMON /NAMES/ TITLE, CNAME
+      COMMON KOUNT, /STNS/ NST, X, Y, Z /NAMES/ TITLE, CNAME
       EQUIVALENCE (DSUM, DSQ)
       EXTERNAL AVERAG
       INTRINSIC SQRT, ABS, MAX, MIN, CMPLX
@@ -24,6 +23,7 @@ C     the ground and the spread of the stations, and prints a report.
       DATA GRID / 3*0.0, 2*1.5, -4.0E2, 3*.5 / CQ /1H'/
       SQR(A) = A*A
       HYPOT(A, B) = SQRT(SQR(A) + SQR(B))
+      RELIEF() = ZHI - ZLO
 C
       TITLE = 'STATION SURVEY'
       CALL LOADST(FNAME, NST, *900, *910)
@@ -42,9 +42,9 @@ C     Arithmetic IF on the sign of the spread.
    35 CONTINUE
    40 CONTINUE
 C     Block IF with ELSE IF written both ways.
-      IF (ZHI - ZLO .GT. 100.0) THEN
+      IF (RELIEF() .GT. 100.0) THEN
          IGO = 1
-      ELSE IF (ZHI - ZLO .GT. 10.0) THEN
+      ELSE IF (RELIEF() .GT. 10.0) THEN
          IGO = 2
       ELSEIF (ABS(ZHI) .LT. EPS .AND. .NOT. LDONE) THEN
          IGO = 3

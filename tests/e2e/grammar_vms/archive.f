@@ -33,5 +33,6 @@ C     The comma after the control list is the VMS spelling.
       STOP
    90 STOP 'CANNOT OPEN ARCHIVE'
   100 FORMAT (A)
-  110 FORMAT (1X, I6, 2X, A)
+C     A period typed for a comma is taken as a separator.
+  110 FORMAT (1X, I6, 2X. A)
       END
