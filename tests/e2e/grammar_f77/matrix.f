@@ -129,8 +129,8 @@ C
 C
       SUBROUTINE SCALE(X, F)
       REAL X, F
-      COMMON /WORK/ W(8)
-      X = X * F + W(1)
+      COMMON /WORK/ WA(4), WB(4)
+      X = X * F + WA(1) - WB(1)
       END
 C
       SUBROUTINE REPORT
