@@ -1,5 +1,7 @@
 #include "lexer/include.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -40,13 +42,22 @@ static std::string join_path(const std::string& dir, const std::string& name) {
   return dir + "/" + name;
 }
 
+// An include file is a file on disk.  A device or a pipe is not opened at
+// all: /dev/zero would be read forever, and opening a pipe waits for a
+// writer.
+static FILE* open_include_candidate(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  return open_input_file(path);
+}
+
 // Looks for the file along the search path; on success `name` becomes the
 // path that was opened.
 static FILE* find_include_file(std::string& name) {
-  if (FILE* f = open_input_file(name)) return f;
+  if (FILE* f = open_include_candidate(name)) return f;
   auto try_dir = [&](const std::string& dir) -> FILE* {
     std::string path = join_path(dir, name);
-    FILE* f = open_input_file(path);
+    FILE* f = open_include_candidate(path);
     if (f) name = path;
     return f;
   };
