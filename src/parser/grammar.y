@@ -758,11 +758,22 @@ implicit_keyword
 
 implicit_stmt
     : implicit_keyword implicit_spec_list tok_EOS                /* 178 */
-        { implicit_mode = false; }
+        {
+          implicit_mode = false;
+          if (implicit_none_seen)
+            report_error($1.line, $1.col, "conflicts with IMPLICIT NONE");
+          else
+            implicit_seen = true;
+        }
     | implicit_keyword tok_NONE tok_EOS                          /* 179 */
         {
           implicit_mode = false;
-          nonstandard_at(opt::f77_implicit_none, $2);
+          if (implicit_seen) {
+            report_error($1.line, $1.col, "conflicts with IMPLICIT statement");
+          } else {
+            nonstandard_at(opt::f77_implicit_none, $2);
+            implicit_none_seen = true;
+          }
         }
     ;
 

@@ -1,0 +1,14 @@
+      SUBROUTINE A
+      IMPLICIT NONE
+      IMPLICIT REAL (A-H)
+      RETURN
+      END
+      SUBROUTINE B
+      IMPLICIT REAL (A-H)
+      IMPLICIT NONE
+      RETURN
+      END
+      SUBROUTINE C
+      IMPLICIT NONE
+      RETURN
+      END
