@@ -4,7 +4,7 @@
 
 #include "diag/diag.h"
 #include "driver/options.h"
-#include "symtab/expr_attr.h"
+#include "exprtype/expr_attr.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
 

@@ -1,0 +1,3 @@
+#include "declfile/declfile.h"
+
+void write_declarations(int) {}
