@@ -74,12 +74,14 @@ static unsigned next_tab_stop(unsigned col) { return (col - 1) / 8 * 8 + 9; }
 // at most MAX_LINE_LENGTH are kept.  A carriage return before the line feed
 // (or before the end of input) belongs to the line ending.  A last line
 // without a line feed is a line like any other.  False at end of input.
+// The process has one thread, so the stream need not be locked for every
+// character.
 static bool get_source_line(line_buffer& line, FILE* in) {
   int c;
   int n = 0;
   bool any = false;
   bool last_kept_is_cr = false;
-  while ((c = getc(in)) != EOF && c != '\n') {
+  while ((c = getc_unlocked(in)) != EOF && c != '\n') {
     any = true;
     if (n < MAX_LINE_LENGTH) {
       line.text[n++] = char(c);
