@@ -87,8 +87,31 @@ static unsigned char char_at(int entry, int pos) {
   return static_cast<unsigned char>(keyword_table[entry].name[pos]);
 }
 
+// For each letter, the entries that begin with it (first > last: none).
+// The first character of every word starts from the whole table, and this
+// saves the two searches there.
+struct initial_range {
+  int8_t first, last;
+};
+static const struct initial_ranges_table {
+  initial_range of[26];
+  initial_ranges_table() : of{} {
+    for (auto& r : of) r = {1, 0};
+    for (int i = KEYWORD_COUNT - 1; i >= 0; i--) of[keyword_table[i].name[0] - 'A'].first = int8_t(i);
+    for (int i = 0; i < KEYWORD_COUNT; i++) of[keyword_table[i].name[0] - 'A'].last = int8_t(i);
+  }
+} initial_ranges;
+
 bool narrow_keyword_range(int pos, char c, int* first, int* last) {
   const unsigned char want = static_cast<unsigned char>(c);
+  if (pos == 0 && *first == 0 && *last == KEYWORD_COUNT - 1) {
+    if (want < 'A' || want > 'Z') return false;
+    const initial_range r = initial_ranges.of[want - 'A'];
+    if (r.first > r.last) return false;
+    *first = r.first;
+    *last = r.last;
+    return true;
+  }
   // Within the range the entries agree up to pos, so they are sorted by
   // their character at pos: find the first one not below `want` ...
   int lo = *first, hi = *last + 1;

@@ -222,6 +222,31 @@ TEST_F(KeywordTest, KeywordIndexFindsEveryTableEntry) {
               std::string(keyword_table[i].name));
 }
 
+// Narrowing the whole table by a first character (which has a table of its
+// own) and a later one (a binary search) gives the entries a scan finds.
+TEST(KeywordTable, NarrowingGivesTheEntriesThatMatch) {
+  for (const std::string prefix : {"", "E", "EN", "DO", "Q"}) {
+    for (int c = 1; c < 256; c++) {
+      const std::string want = prefix + char(c);
+      int expect_first = -1, expect_last = -1;
+      for (int i = 0; i < KEYWORD_COUNT; i++) {
+        if (std::string(keyword_table[i].name).compare(0, want.size(), want) != 0) continue;
+        if (expect_first < 0) expect_first = i;
+        expect_last = i;
+      }
+      int first = 0, last = KEYWORD_COUNT - 1;
+      bool found = true;
+      for (size_t pos = 0; pos < want.size() && found; pos++)
+        found = narrow_keyword_range(int(pos), want[pos], &first, &last);
+      EXPECT_EQ(found, expect_first >= 0) << want;
+      if (found && expect_first >= 0) {
+        EXPECT_EQ(first, expect_first) << want;
+        EXPECT_EQ(last, expect_last) << want;
+      }
+    }
+  }
+}
+
 // ---- Names ------------------------------------------------------------
 
 TEST_F(TokenizerTest, IdentifiersShareTheirHashSlot) {
