@@ -169,6 +169,11 @@ static int is_continuation_line(const line_buffer& line, unsigned& mark_col) {
 // True when a non-blank character stands beyond column 72 (up to column
 // 132); a '!' outside column 6 ends the search.
 static bool has_text_past_72(const line_buffer& line) {
+  // Without a tab each character stands in the column after the one before:
+  // a line of at most 72 characters ends by column 72.
+  if (line.length <= int(STANDARD_COLUMNS) &&
+      !memchr(line.text, '\t', size_t(line.length)))
+    return false;
   int i = 0;
   unsigned col = 1;
   if (dec_tab_format() && line.length > 0 && line.text[0] == '\t') {

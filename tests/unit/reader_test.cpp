@@ -440,6 +440,32 @@ TEST_F(ReaderTest, LongLines) {
   }
 }
 
+// Whether a line has text past column 72, by its length and its tabs: a
+// tab moves what follows it to the next tab stop, so a short line can reach
+// past 72 too.
+TEST_F(ReaderTest, TextPastColumn72ByLengthAndTabs) {
+  const struct {
+    std::string line;
+    bool past_72;
+  } cases[] = {
+      {"      " + std::string(66, 'A'), false},         // to column 72
+      {"      " + std::string(67, 'A'), true},          // to column 73
+      {"      " + std::string(66, 'A') + "   ", false},  // blanks past 72
+      {"\t" + std::string(64, 'A'), false},            // columns 9 to 72
+      {"\t" + std::string(65, 'A'), true},             // to column 73
+      {"      X\t\t\t\t\t\t\t\t\tY", true},            // Y at column 73
+      {"      X\t\t\t\t\t\t\t\tY", false},              // Y at column 65
+      {"      X\t\t\t\t\t\t\t\t\t ", false},           // only a blank
+  };
+  for (const auto& c : cases) {
+    ListCapture out;
+    read_all(c.line + "\n      X\n");
+    EXPECT_EQ(out.text().find("characters past 72 columns") != std::string::npos,
+              c.past_72)
+        << c.line;
+  }
+}
+
 TEST_F(ReaderTest, LongLineChecksSkipCommentsAndTheLastLine) {
   const std::string past = "      X" + std::string(70, ' ') + "Z";
   struct Case {
