@@ -14,10 +14,13 @@
 
 // Inputs longer than this are refused by the fuzz targets: a longer input
 // could legitimately fill a symbol table and stop the run with exit status
-// 1 (8000 local names need about 56 KB of DIMENSION text, 20930 names in one
-// unit about 70 KB, 12000 units about 110 KB).  Those stops are tested on
-// their own.
-inline constexpr size_t FUZZ_MAX_INPUT = 32768;
+// 1, which libFuzzer would take for a crash.  8000 local names (one unit's
+// table) need about 31 KB even as the shortest list A+B+C+... of distinct
+// names, should every name of an expression come to have a local entry;
+// 20930 names (the hash table) need about 80 KB and 12000 units (the global
+// table) about 110 KB.  16 KB still holds a statement nested deeper than the
+// parser's stacks.  The full tables are tested on their own.
+inline constexpr size_t FUZZ_MAX_INPUT = 16384;
 
 // Once per process: the listing stream goes to /dev/null, the keyword index
 // and the intrinsic table are built, and a scratch folder is made for the

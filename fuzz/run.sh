@@ -58,7 +58,7 @@ log="$logs/fuzzer.log"
 status=0
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  "$root/$dir/fuzz_$name" -max_len=32768 -timeout=10 -rss_limit_mb=2048 \
+  "$root/$dir/fuzz_$name" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
     -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "$@" \
     "$work_corpus" "$root/fuzz/corpus/$name" > "$log" 2>&1 || status=$?
