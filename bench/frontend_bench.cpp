@@ -99,14 +99,15 @@ int main(int argc, char** argv) {
   if (runs < 1) runs = 1;
 
   fuzz_start();
-  const std::string dir = keep.empty() ? fuzz_scratch_dir() : keep;
+  const std::string dir = keep.empty() ? "/tmp" : keep;
   long checksum = 0;
 
   printf("%10s %10s %9s %12s %12s %12s %10s %8s %8s\n", "lines", "bytes", "units",
          "front end s", "lines/s", "ns/line", "getc s", "x getc", "x fread");
   for (const long lines : sizes) {
     const std::string text = generate_program(lines);
-    const std::string path = dir + "/bench" + std::to_string(lines) + ".f";
+    const std::string path =
+        dir + "/scrutor-bench-" + std::to_string(getpid()) + "-" + std::to_string(lines) + ".f";
     FILE* out = fopen(path.c_str(), "w");
     if (!out || fwrite(text.data(), 1, text.size(), out) != text.size()) {
       fprintf(stderr, "cannot write %s\n", path.c_str());

@@ -24,14 +24,8 @@ namespace {
 bool started = false;
 FILE* null_stream = nullptr;
 FILE* listing = nullptr;
-std::string scratch_dir;
 std::string include_path;
 std::string include_top_text;
-
-void remove_scratch() {
-  if (!include_path.empty()) std::remove(include_path.c_str());
-  if (!scratch_dir.empty()) rmdir(scratch_dir.c_str());
-}
 
 // The top-level file of the include target: the include file is read in
 // the middle of a unit, and statements follow it.
@@ -68,17 +62,12 @@ void fuzz_start() {
   build_intrinsic_table();
   init_symbol_tables();
 
-  char dir[] = "/tmp/scrutor-fuzz-XXXXXX";
-  if (!mkdtemp(dir)) std::abort();
-  scratch_dir = dir;
   // The name carries the process id, so that an input cannot name its own
-  // file and include itself over and over.
-  include_path = scratch_dir + "/in" + std::to_string(getpid()) + ".f";
+  // file and include itself over and over.  The file lives only while an
+  // input is read.
+  include_path = "/tmp/scrutor-fuzz-" + std::to_string(getpid()) + ".f";
   include_top_text = top_level_text(include_path);
-  std::atexit(remove_scratch);
 }
-
-const std::string& fuzz_scratch_dir() { return scratch_dir; }
 
 void fuzz_set_listing(FILE* stream) {
   fuzz_start();
@@ -156,4 +145,5 @@ void fuzz_include_file(const uint8_t* data, size_t size) {
   std::fclose(f);
   fuzz_reset_state(data, size);
   run_file(include_top_text.data(), include_top_text.size(), "fuzz.f");
+  std::remove(include_path.c_str());
 }

@@ -22,13 +22,9 @@
 // parser's stacks.  The full tables are tested on their own.
 inline constexpr size_t FUZZ_MAX_INPUT = 16384;
 
-// Once per process: the listing stream goes to /dev/null, the keyword index
-// and the intrinsic table are built, and a scratch folder is made for the
-// include file.  Idempotent.
+// Once per process: the listing stream goes to /dev/null, and the keyword
+// index and the intrinsic table are built.  Idempotent.
 void fuzz_start();
-
-// The scratch folder made by fuzz_start.
-const std::string& fuzz_scratch_dir();
 
 // Where the listing and the findings of the runs go: /dev/null unless a
 // test wants to read them.
@@ -50,7 +46,8 @@ void fuzz_apply_option_line(const uint8_t* data, size_t size);
 // The input as a top-level source file, read from memory.
 void fuzz_source_file(const uint8_t* data, size_t size);
 
-// The input as an include file: it is written to a file in the scratch
-// folder, and a fixed top-level file includes it from inside a subroutine
-// and goes on with statements after the INCLUDE.
+// The input as an include file: it is written to a file of /tmp named
+// after the process, which a fixed top-level file includes from inside a
+// subroutine and goes on with statements after the INCLUDE; the file is
+// removed again after the run.
 void fuzz_include_file(const uint8_t* data, size_t size);
