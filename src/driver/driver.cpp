@@ -35,11 +35,7 @@ static bool started_processing = false;
 static bool last_input_was_stdin = false;
 static bool file_argument_seen = false;
 
-// Messages about the run go to standard error, after whatever the listing
-// stream holds so far.
-static void run_message(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-
-static void run_message(const char* fmt, ...) {
+void run_message(const char* fmt, ...) {
   fflush(list_stream);
   va_list ap;
   va_start(ap, fmt);

@@ -32,6 +32,10 @@ extern unsigned files_processed;
 // The name used for standard input.
 inline constexpr const char* STD_INPUT_NAME = "std_input";
 
+// Writes a message about the run itself on standard error, after flushing
+// list_stream so that the two streams stay in order.
+void run_message(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
 // Entry point of the whole run; never returns.
 [[noreturn]] void scrutor_main(int argc, char** argv);
 

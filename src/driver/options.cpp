@@ -1,7 +1,6 @@
 #include "driver/options.h"
 
 #include <cctype>
-#include <cstdarg>
 #include <climits>
 #include <cstring>
 
@@ -276,15 +275,6 @@ static constexpr size_t WARNING_WORD_MAX = 32;
 static bool check_reset_happened = false;
 static int previous_intrinsic = 222;
 
-static void message(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-static void message(const char* fmt, ...) {
-  fflush(list_stream);
-  va_list ap;
-  va_start(ap, fmt);
-  vfprintf(stderr, fmt, ap);
-  va_end(ap);
-}
-
 static bool name_matches(std::string_view given, const char* name) {
   // The first three characters decide; a shorter text must end where the
   // name does not.
@@ -317,7 +307,7 @@ static std::optional<std::string_view> option_value(std::string_view n) {
 }
 
 static void limits_message(const numeric_option& s, int replacement) {
-  message("\nSetting: %s outside limits %d to %d: set to default %d\n", s.name,
+  run_message("\nSetting: %s outside limits %d to %d: set to default %d\n", s.name,
           s.min, s.max, replacement);
 }
 
@@ -409,14 +399,14 @@ static void set_warning(std::string_view word, const warning_list& l) {
         return;
       }
       if (at(word, n) == '\0' || at(entry, n) == '\0') {
-        message("\nAmbiguous warning option: %.*s: ignored\n",
+        run_message("\nAmbiguous warning option: %.*s: ignored\n",
                 int(as_written.size()), as_written.data());
         return;
       }
       n++;
     }
   }
-  message("\nUnknown warning option: %.*s: ignored\n", int(as_written.size()),
+  run_message("\nUnknown warning option: %.*s: ignored\n", int(as_written.size()),
           as_written.data());
 }
 
@@ -473,7 +463,7 @@ void apply_option(std::string_view text, const char* source_word) {
   if (auto s = find_numeric(n)) {
     auto v = option_value(n);
     if (!set_numeric(v.value_or(""), *s))
-      message("Setting garbled: %.*s: ignored\n", int(text.size()), text.data());
+      run_message("Setting garbled: %.*s: ignored\n", int(text.size()), text.data());
     return;
   }
 
@@ -491,7 +481,7 @@ void apply_option(std::string_view text, const char* source_word) {
     }
   }
   if (!found) {
-    message("\nUnknown %s switch: %.*s\n", source_word, int(text.size()),
+    run_message("\nUnknown %s switch: %.*s\n", source_word, int(text.size()),
             text.data());
     return;
   }
@@ -500,13 +490,13 @@ void apply_option(std::string_view text, const char* source_word) {
   if (!v) {
     fixed = negated_form ? found->off_text : found->on_text;
     if (!fixed) {
-      message("String setting missing: %.*s: ignored\n", int(text.size()),
+      run_message("String setting missing: %.*s: ignored\n", int(text.size()),
               text.data());
       return;
     }
     *found->var = fixed;
   } else if (negated_form) {
-    message("No string setting allowed for %.*s: ignored\n", int(text.size()),
+    run_message("No string setting allowed for %.*s: ignored\n", int(text.size()),
             text.data());
     return;
   } else {

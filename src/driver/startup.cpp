@@ -36,8 +36,7 @@ void read_environment_options() {
     const char* v = getenv(name.c_str());
     if (!v) continue;
     if (!set_numeric(v, numeric_table[i])) {
-      fflush(list_stream);
-      fprintf(stderr, "Env setting garbled: %s=%s: ignored\n", name.c_str(), v);
+      run_message("Env setting garbled: %s=%s: ignored\n", name.c_str(), v);
     }
   }
   for (int i = 0; i < string_count; i++) {
@@ -55,9 +54,8 @@ void read_environment_options() {
       use_fixed = true;
     }
     if (use_fixed && !fixed) {
-      fflush(list_stream);
-      fprintf(stderr, "Environment variable %s needs string value: ignored\n",
-              name.c_str());
+      run_message("Environment variable %s needs string value: ignored\n",
+                  name.c_str());
       continue;
     }
     *s.var = use_fixed ? std::string(fixed) : std::string(v);

@@ -28,13 +28,8 @@ void add_include_directory(const std::string& dir) {
   try {
     include_dirs.push_back(dir);
   } catch (const std::bad_alloc&) {
-    fflush(list_stream);
-    fputs("\nmalloc error getting path list", stderr);
+    run_message("\nmalloc error getting path list");
   }
-}
-
-static bool ends_with_ignoring_case(const std::string& s, const char* tail) {
-  return ends_with_extension(s, tail);
 }
 
 static std::string join_path(const std::string& dir, const std::string& name) {
@@ -86,9 +81,9 @@ void start_include_file(const std::string& written_name, unsigned line) {
   const bool vms_include = (opt::source & 2) != 0;
   bool listed = false;
   if (vms_include) {
-    if (ends_with_ignoring_case(name, "/nolist")) {
+    if (ends_with_extension(name, "/nolist")) {
       name.resize(name.size() - 7);
-    } else if (ends_with_ignoring_case(name, "/list")) {
+    } else if (ends_with_extension(name, "/list")) {
       name.resize(name.size() - 5);
       listed = true;
     }
@@ -97,8 +92,7 @@ void start_include_file(const std::string& written_name, unsigned line) {
 
   FILE* f = find_include_file(name);
   if (!f) {
-    fflush(list_stream);
-    fprintf(stderr, "\nerror opening include file %s\n", name.c_str());
+    run_message("\nerror opening include file %s\n", name.c_str());
     return;
   }
   if (opt::list) echo_source_line(current_line_number());

@@ -22,16 +22,9 @@
 #include "fuzz_support.h"
 #include "lexer/include.h"
 #include "symtab/symtab.h"
+#include "test_support.h"
 
 namespace {
-
-int count_of(const std::string& text, const std::string& piece) {
-  int n = 0;
-  for (size_t at = text.find(piece); at != std::string::npos;
-       at = text.find(piece, at + 1))
-    n++;
-  return n;
-}
 
 // What the run of `text` printed, as a source file or as an include file.
 // The settings are the defaults, but every message is on one line, and

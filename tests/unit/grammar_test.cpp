@@ -216,14 +216,6 @@ void load(const std::string& line) {
   while (words >> w) feed.push_back(make_token(w));
 }
 
-int count_of(const std::string& text, const std::string& piece) {
-  int n = 0;
-  for (size_t at = text.find(piece); at != std::string::npos;
-       at = text.find(piece, at + 1))
-    n++;
-  return n;
-}
-
 class GrammarTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -60,3 +60,12 @@ inline void leave_reader_idle() {
   reset_reader_for_file(empty);
   fclose(empty);
 }
+
+// How many times `piece` stands in `text`.
+inline int count_of(const std::string& text, const std::string& piece) {
+  int n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos;
+       at = text.find(piece, at + 1))
+    n++;
+  return n;
+}
