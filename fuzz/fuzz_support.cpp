@@ -7,8 +7,9 @@
 #include <cstring>
 
 #include "diag/diag.h"
+#include "base/run.h"
 #include "driver/driver.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/include.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"

@@ -4,10 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/driver.h"
-#include "driver/options.h"
-#include "lexer/include.h"
-#include "lexer/reader.h"
+#include "base/run.h"
+#include "base/options.h"
 
 unsigned file_error_count = 0;
 unsigned file_warning_count = 0;
@@ -22,6 +20,22 @@ static int dig(unsigned n) {
   return 1;
 }
 
+static bool no_echo(unsigned) { return false; }
+static unsigned no_line() { return 0; }
+
+static source_view reader_view = {no_echo, no_line, no_line, no_line};
+
+void set_source_view(const source_view& view) { reader_view = view; }
+
+void clear_source_view() { reader_view = {no_echo, no_line, no_line, no_line}; }
+
+unsigned source_line_here() { return reader_view.line_here(); }
+unsigned source_col_here() { return reader_view.col_here(); }
+
+static bool echo_source_line(unsigned number) {
+  return reader_view.echo_line(number);
+}
+
 static int len(std::string_view s) { return int(s.size()); }
 
 static void print_caret(unsigned col) {
@@ -34,7 +48,7 @@ static void echo_with_caret(unsigned line, unsigned col) {
   if (col == NO_COLUMN)
     echo_source_line(line);
   else if (col == PREVIOUS_STATEMENT)
-    echo_source_line(prev_stmt_first_line);
+    echo_source_line(reader_view.previous_statement_line());
   else if (echo_source_line(line))
     print_caret(col);
 }
@@ -49,7 +63,8 @@ static void start_message(const char* kind, unsigned line, unsigned col) {
     } else {
       echo_with_caret(line, col);
       if (col == NO_COLUMN || col == PREVIOUS_STATEMENT) {
-        unsigned shown = col == NO_COLUMN ? line : prev_stmt_first_line;
+        unsigned shown =
+            col == NO_COLUMN ? line : reader_view.previous_statement_line();
         fprintf(list_stream, "\n%s near line %u", kind, shown);
         msg_column += len(k) + 11 + dig(line);
       } else {
@@ -75,7 +90,8 @@ static void start_message(const char* kind, unsigned line, unsigned col) {
       if (col == NO_COLUMN)
         fprintf(list_stream, ", near line %u", line);
       else if (col == PREVIOUS_STATEMENT)
-        fprintf(list_stream, ", near line %u", prev_stmt_first_line);
+        fprintf(list_stream, ", near line %u",
+                reader_view.previous_statement_line());
       else
         fprintf(list_stream, ", line %u col %u", line, col);
       msg_column += 12 + dig(line);
@@ -113,7 +129,7 @@ void report_error(unsigned line, unsigned col, std::string_view text) {
 }
 
 void report_error_here(std::string_view text) {
-  report_error(line_now, col_now, text);
+  report_error(source_line_here(), source_col_here(), text);
 }
 
 void report_warning(unsigned line, unsigned col, std::string_view text) {
@@ -140,8 +156,8 @@ void report_nonportable(unsigned line, unsigned col, std::string_view text) {
   add_message_text(text);
 }
 
-void report_internal_error(int severity, unsigned line, unsigned col,
-                           std::string_view text) {
+void report_internal_error(internal_severity severity, unsigned line,
+                           unsigned col, std::string_view text) {
   fflush(list_stream);
   fputs("\nOops", stderr);
   if (line != NO_LINE) {
@@ -150,7 +166,7 @@ void report_internal_error(int severity, unsigned line, unsigned col,
   }
   fprintf(stderr, " in file %s -- %.*s", reading_file_name.c_str(),
           int(text.size()), text.data());
-  if (severity == 1) {
+  if (severity == INTERNAL_FATAL) {
     fputs("\nScrutor aborted\n", stderr);
     exit(1);
   }

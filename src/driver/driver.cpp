@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/run.h"
 #include "diag/diag.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/include.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
@@ -17,16 +18,6 @@
 #include "symtab/intrinsic.h"
 #include "symtab/symtab.h"
 
-FILE* list_stream = stdout;
-FILE* project_stream = nullptr;
-FILE* declaration_stream = nullptr;
-std::string declaration_file_name;
-std::string reading_file_name;
-std::string outer_file_name;
-std::optional<std::string> first_file_name;
-unsigned file_counter = 0;
-unsigned files_processed = 0;
-
 static const char* const BANNER = "SCRUTOR Version 1.0 December 2026";
 static const char* const PATCH_TEXT = "Patch Level 1";
 static const char* const STDIN_PROJECT_FILE = "scrutor.prj";
@@ -34,49 +25,6 @@ static const char* const STDIN_PROJECT_FILE = "scrutor.prj";
 static bool started_processing = false;
 static bool last_input_was_stdin = false;
 static bool file_argument_seen = false;
-
-void run_message(const char* fmt, ...) {
-  fflush(list_stream);
-  va_list ap;
-  va_start(ap, fmt);
-  vfprintf(stderr, fmt, ap);
-  va_end(ap);
-}
-
-bool has_extension(const std::string& name) {
-  if (name.empty()) return false;
-  for (size_t i = name.size() - 1; i > 0; i--) {
-    if (name[i] == '.') return true;
-    if (name[i] == '/') return false;
-  }
-  return name[0] == '.';
-}
-
-std::string add_default_extension(const std::string& name, const char* ext) {
-  return has_extension(name) ? name : name + ext;
-}
-
-std::string replace_extension(const std::string& name, const char* ext) {
-  if (!has_extension(name)) return name + ext;
-  return name.substr(0, name.rfind('.')) + ext;
-}
-
-bool ends_with_extension(const std::string& name, const char* ext) {
-  const size_t n = strlen(ext);
-  if (name.size() < n) return false;
-  return strncasecmp(name.c_str() + name.size() - n, ext, n) == 0;
-}
-
-FILE* open_input_file(const std::string& name) {
-  FILE* f = fopen(name.c_str(), "r");
-  if (!f) return nullptr;
-  struct stat st;
-  if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-    fclose(f);
-    return nullptr;
-  }
-  return f;
-}
 
 bool processing_started() { return started_processing; }
 

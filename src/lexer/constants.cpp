@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "diag/diag.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/reader.h"
 #include "lexer/scanners.h"
 #include "symtab/pools.h"

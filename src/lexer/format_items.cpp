@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "diag/diag.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/reader.h"
 #include "lexer/scanners.h"
 

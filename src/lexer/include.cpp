@@ -7,30 +7,18 @@
 #include <vector>
 
 #include "diag/diag.h"
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/run.h"
+#include "base/options.h"
 #include "lexer/reader.h"
 
-int include_depth = 0;
-unsigned include_line_num = 1;
 
 // Deepest nesting of include files.
 static constexpr int MAX_INCLUDE_DEPTH = 16;
-
-static std::vector<std::string> include_dirs;
 
 // The suspended readers of the including files, outermost first.
 static reader_frame include_stack[MAX_INCLUDE_DEPTH];
 
 static const char* const SYSTEM_INCLUDE_DIR = "/usr/include";
-
-void add_include_directory(const std::string& dir) {
-  try {
-    include_dirs.push_back(dir);
-  } catch (const std::bad_alloc&) {
-    run_message("\nmalloc error getting path list");
-  }
-}
 
 static std::string join_path(const std::string& dir, const std::string& name) {
   if (!dir.empty() && dir.back() == '/') return dir + name;
@@ -56,7 +44,7 @@ static FILE* find_include_file(std::string& name) {
     if (f) name = path;
     return f;
   };
-  for (const auto& dir : include_dirs)
+  for (const auto& dir : include_directories)
     if (FILE* f = try_dir(dir)) return f;
   if (const char* env = getenv("INCLUDE"))
     if (FILE* f = try_dir(env)) return f;
@@ -65,7 +53,7 @@ static FILE* find_include_file(std::string& name) {
 
 static bool push_include(const std::string& name, FILE* stream, unsigned line) {
   if (include_depth == MAX_INCLUDE_DEPTH) {
-    report_internal_error(0, line_now, NO_COLUMN, "include files nested too deep");
+    report_internal_error(INTERNAL_NONFATAL, line_now, NO_COLUMN, "include files nested too deep");
     return false;
   }
   if (include_depth == 0) include_line_num = line;

@@ -4,14 +4,6 @@
 
 #include <string>
 
-// Number of include files open (0 while reading the top-level file).
-extern int include_depth;
-// The line, in the top-level file, of the outermost INCLUDE being read.
-extern unsigned include_line_num;
-
-// Appends a directory to the include search path.
-void add_include_directory(const std::string& dir);
-
 // Follows an INCLUDE statement naming `name`, met at `line`.
 void start_include_file(const std::string& name, unsigned line);
 

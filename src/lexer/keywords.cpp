@@ -1,6 +1,6 @@
 #include "lexer/keywords.h"
 
-#include "lexer/token.h"
+#include "base/token.h"
 #include "lexer/tokenizer.h"
 
 // Sorted by name: the matching narrows the table one character at a time

@@ -4,7 +4,7 @@
 // the position of char_ahead to the end of the statement columns, so one
 // look-ahead costs at most the rest of a line.
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/reader.h"
 #include "lexer/scanners.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "diag/diag.h"
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/run.h"
+#include "base/options.h"
 #include "lexer/include.h"
 
 int char_before = EOS, char_now = EOS, char_ahead = EOS;
@@ -366,7 +366,15 @@ void skip_blanks_ahead() {
   stmt_start_mode = start_mode;
 }
 
+// Messages echo the source line they are about and take their position
+// from the window.
+static unsigned previous_statement_line() { return prev_stmt_first_line; }
+static unsigned window_line() { return line_now; }
+static unsigned window_col() { return col_now; }
+
 void init_reader(FILE* in) {
+  set_source_view({echo_source_line, previous_statement_line, window_line,
+                   window_col});
   input = in;
   char_before = char_now = char_ahead = EOS;
   line_now = col_now = line_ahead = col_ahead = 0;

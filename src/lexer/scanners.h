@@ -2,7 +2,7 @@
 // items and raw line text.  Not for use outside src/lexer.
 #pragma once
 
-#include "lexer/token.h"
+#include "base/token.h"
 #include "lexer/tokenizer.h"
 
 // ---- The text of the current token -----------------------------------

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/run.h"
+#include "base/options.h"
 #include "lexer/include.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "lexer/scanners.h"
-#include "parser/parser.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
 
@@ -20,6 +19,8 @@ bool letter_mode = false;
 bool format_mode = false;
 bool integer_only_context = false;
 bool complex_context = false;
+bool unit_start_mode = true;
+bool specification_mode = true;
 int last_token_class = tok_EOS;
 int stmt_class_now = 0;
 bool while_expected = false;
@@ -278,12 +279,12 @@ static int accept_keyword(int entry) {
   } else if ((flags & KW_L) && is_letter_char(char_now)) {
     // PARAMETER X = 1 without parentheses: before the executable part an
     // assignment is not possible, so it can only be the keyword.
-    accept = k == tok_PARAMETER && stmt_level < 4 && !keyword_in_context(k);
+    accept = k == tok_PARAMETER && specification_mode && !keyword_in_context(k);
   } else if (k == tok_TO && !(stmt_class_now == tok_ASSIGN &&
                               last_token_class == tok_integer_const)) {
     accept = false;
   } else if (k == tok_FUNCTION &&
-             !(stmt_level == 0 &&
+             !(unit_start_mode &&
                (stmt_start_mode || is_type_keyword(stmt_class_now)))) {
     accept = false;
   } else if (k == tok_WHILE) {

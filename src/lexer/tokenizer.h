@@ -8,7 +8,7 @@
 // assignment to DO10I).
 #pragma once
 
-#include "lexer/token.h"
+#include "base/token.h"
 
 // Modes switched by the parser (stmt_start_mode lives in the reader, which
 // sets it at every statement start).  Each switch applies to the next token
@@ -18,6 +18,12 @@ extern bool letter_mode;           // letters come as tok_letter
 extern bool format_mode;           // FORMAT items come as edit descriptors
 extern bool integer_only_context;  // a number is read as a plain integer
 extern bool complex_context;       // (constant, constant) may be complex
+// Where the unit's statements have got to, as the parser's statement order
+// keeps it (both stay as they are across init_tokenizer_state).
+extern bool unit_start_mode;       // no statement of the unit yet: FUNCTION
+                                   // may begin a header
+extern bool specification_mode;    // before statement functions and DATA:
+                                   // PARAMETER X = 1 is the keyword
 
 // Code of the token returned before; tok_EOS at the start of each file.
 extern int last_token_class;

@@ -1,7 +1,7 @@
 #include "modcheck/modcheck.h"
 
 #include "declfile/declfile.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "symtab/symtab.h"
 
 void module_checks(int unit_slot) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "lexer/reader.h"
-#include "lexer/token.h"
+#include "base/token.h"
 #include "lexer/tokenizer.h"
 
 // Parses the tokens of grammar_token_source up to end of input.  Returns 0

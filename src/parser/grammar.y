@@ -38,14 +38,14 @@
 %start source_file
 
 %code requires {
-#include "lexer/token.h"
+#include "base/token.h"
 }
 
 %code top {
 #include <cstring>
 
 #include "diag/diag.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "parser/grammar.h"
 
 // The parser's own names (yydebug, yyparse, ...) become macros for their
@@ -362,11 +362,11 @@ specification_stmt
     | parameter_stmt                                             /* 26 */
         { parameter_order(stmt_first_token); }
     | implicit_stmt                                              /* 27 */
-        { check_stmt_order(stmt_first_token, 2); }
+        { check_stmt_order(stmt_first_token, ORDER_IMPLICIT); }
     | data_stmt                                                  /* 28 */
         { data_order(); }
     | declaration_stmt                                           /* 29 */
-        { check_stmt_order(stmt_first_token, 3); }
+        { check_stmt_order(stmt_first_token, ORDER_SPECIFICATION); }
     ;
 
 anywhere_stmt
@@ -1423,7 +1423,7 @@ variable_format_expr
 
 stmt_function_head
     : scalar_name '(' stmt_function_arg_list_opt ')'             /* 376 */
-        { stmt_function_head = true; check_stmt_order(stmt_first_token, 4); }
+        { stmt_function_head = true; check_stmt_order(stmt_first_token, ORDER_DATA); }
     ;
 
 stmt_function_arg_list_opt

@@ -7,8 +7,6 @@
 #include "parser/grammar.h"
 #include "parser/units.h"
 
-int stmt_level = 0;
-
 // The grammar's tokens; the first token of each statement is kept for the
 // reports placed at the statement.
 static int next_token(token_rec* rec) {

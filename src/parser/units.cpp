@@ -3,11 +3,10 @@
 #include <cstdio>
 
 #include "diag/diag.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
 #include "modcheck/modcheck.h"
-#include "parser/parser.h"
 #include "symtab/declare.h"
 #include "symtab/symtab.h"
 #include "symtab/transfer.h"
@@ -26,12 +25,16 @@ int unnamed_block_data_count = 0;
 unsigned long units_processed = 0;
 token_rec stmt_first_token;
 
-// Order classes.
-static constexpr int LEVEL_HEADER = 1;
-static constexpr int LEVEL_IMPLICIT = 2;
-static constexpr int LEVEL_SPECIFICATION = 3;
-static constexpr int LEVEL_DATA = 4;
-static constexpr int LEVEL_EXECUTABLE = 5;
+int stmt_level = ORDER_NONE;
+
+// Every change of the order class goes through here: the tokenizer's view of
+// it (whether a unit header or PARAMETER without parentheses can still
+// come) follows.
+static void set_order_level(int level) {
+  stmt_level = level;
+  unit_start_mode = level == ORDER_NONE;
+  specification_mode = level < ORDER_DATA;
+}
 
 void init_parser_state() {
   init_tokenizer_state();
@@ -40,16 +43,16 @@ void init_parser_state() {
   implicit_seen = implicit_none_seen = save_all_seen = false;
   last_token_class = tok_EOS;
   complex_context = false;
-  stmt_level = 0;
+  set_order_level(ORDER_NONE);
   stmt_line = 0;
 }
 
-void check_stmt_order(const token_rec& stmt, int level) {
+void check_stmt_order(const token_rec& stmt, order_class level) {
   if (stmt_level > level && opt::f77_statement_order) {
     report_nonstandard(stmt.line, NO_COLUMN);
     add_message_text(": Statement out of order.");
   }
-  stmt_level = level;
+  set_order_level(level);
 }
 
 // The line of a statement token, or where the tokenizer is.
@@ -67,7 +70,7 @@ void end_of_module(const token_rec* stmt) {
     reset_unit_tables();
   }
   executable_count = 0;
-  stmt_level = 0;
+  set_order_level(ORDER_NONE);
   open_unit = NO_UNIT;
   implicit_seen = implicit_none_seen = save_all_seen = false;
   stmt_line = 0;
@@ -75,13 +78,13 @@ void end_of_module(const token_rec* stmt) {
 }
 
 void end_unit_if_open(const token_rec* stmt) {
-  if (stmt_level > 0) {
+  if (stmt_level > ORDER_NONE) {
     report_error(line_of(stmt), NO_COLUMN, "missing END statement inserted");
     add_message_text(stmt ? "prior to statement" : "at end of file");
     end_of_module(stmt);
     prev_stmt_transfers = this_stmt_transfers = false;
   }
-  stmt_level = LEVEL_HEADER;
+  set_order_level(ORDER_HEADER);
 }
 
 void open_main_program(const token_rec& stmt) {
@@ -139,14 +142,14 @@ void unit_header_done() {
 void specification_done() { stmt_is_executable = false; }
 
 static void count_executable() {
-  stmt_level = LEVEL_EXECUTABLE;
+  set_order_level(ORDER_EXECUTABLE);
   executable_count++;
   stmt_is_executable = true;
 }
 
 void executable_done(bool stmt_function_definition) {
-  if (stmt_function_definition && stmt_level <= LEVEL_DATA) {
-    stmt_level = LEVEL_DATA;
+  if (stmt_function_definition && stmt_level <= ORDER_DATA) {
+    set_order_level(ORDER_DATA);
     stmt_is_executable = false;
   } else {
     count_executable();
@@ -160,20 +163,20 @@ void block_statement_done() { count_executable(); }
 void failed_statement_done() {
   stmt_is_executable = true;
   executable_count++;
-  if (stmt_level == 0) stmt_level = LEVEL_HEADER;
+  if (stmt_level == ORDER_NONE) set_order_level(ORDER_HEADER);
 }
 
 void entry_or_format_order() {
-  if (stmt_level <= LEVEL_HEADER) stmt_level = LEVEL_IMPLICIT;
+  if (stmt_level <= ORDER_HEADER) set_order_level(ORDER_IMPLICIT);
 }
 
 void parameter_order(const token_rec& stmt) {
-  if (stmt_level <= LEVEL_HEADER)
-    stmt_level = LEVEL_IMPLICIT;
-  else if (stmt_level >= LEVEL_DATA)
-    check_stmt_order(stmt, LEVEL_SPECIFICATION);
+  if (stmt_level <= ORDER_HEADER)
+    set_order_level(ORDER_IMPLICIT);
+  else if (stmt_level >= ORDER_DATA)
+    check_stmt_order(stmt, ORDER_SPECIFICATION);
 }
 
 void data_order() {
-  if (stmt_level <= LEVEL_SPECIFICATION) stmt_level = LEVEL_DATA;
+  if (stmt_level <= ORDER_SPECIFICATION) set_order_level(ORDER_DATA);
 }

@@ -3,10 +3,23 @@
 // statements, and the work done when a unit ends.
 #pragma once
 
-#include "lexer/token.h"
+#include "base/token.h"
 
 // No unit open.
 inline constexpr int NO_UNIT = -1;
+
+// Order classes of statements within a unit, in the order they may come.
+enum order_class : int {
+  ORDER_NONE = 0,           // no unit open
+  ORDER_HEADER = 1,         // after a unit header
+  ORDER_IMPLICIT = 2,       // IMPLICIT (or ENTRY, FORMAT, PARAMETER first)
+  ORDER_SPECIFICATION = 3,  // other specification statements
+  ORDER_DATA = 4,           // statement functions and DATA
+  ORDER_EXECUTABLE = 5,     // executable statements
+};
+
+// The order class reached in the current unit.
+extern int stmt_level;
 
 extern int executable_count;
 extern bool stmt_is_executable;
@@ -28,7 +41,7 @@ void init_parser_state();
 
 // Reports a statement whose order class is below the one reached (with the
 // `statement-order` warning on), then sets the order class to `level`.
-void check_stmt_order(const token_rec& stmt, int level);
+void check_stmt_order(const token_rec& stmt, order_class level);
 
 // A header keyword (or the end of the file, with null) inside an open
 // unit: the unit is ended with "missing END statement inserted".

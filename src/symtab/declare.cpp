@@ -1,9 +1,8 @@
 #include "symtab/declare.h"
 
 #include "diag/diag.h"
-#include "driver/driver.h"
-#include "driver/options.h"
-#include "lexer/include.h"
+#include "base/run.h"
+#include "base/options.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
 #include "symtab/token_ops.h"

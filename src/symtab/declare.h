@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "lexer/token.h"
+#include "base/token.h"
 
 // A unit header (or ENTRY, or a made-up main program or block data): the
 // global entry becomes a subprogram of type `type`, the local entry a

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "symtab/symtab.h"
 #include "symtab/types.h"
 

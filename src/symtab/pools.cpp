@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "diag/diag.h"
-#include "lexer/reader.h"
 
 namespace {
 
@@ -71,7 +70,8 @@ class block_pool {
     T* data =
         b ? static_cast<T*>(block_allocator(capacity, sizeof(T))) : nullptr;
     if (!data) {
-      report_internal_error(1, line_now, with_column_ ? col_now : NO_COLUMN,
+      report_internal_error(INTERNAL_FATAL, source_line_here(),
+                            with_column_ ? source_col_here() : NO_COLUMN,
                             failure_);
       std::exit(1);  // severity 1 does not return
     }

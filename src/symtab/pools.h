@@ -13,7 +13,7 @@
 
 #include <cstddef>
 
-#include "lexer/token.h"
+#include "base/token.h"
 #include "symtab/records.h"
 
 // Block sizes (characters, records or pointers).

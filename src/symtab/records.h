@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "lexer/token.h"
+#include "base/token.h"
 
 struct intrinsic_row;  // intrinsic.h
 struct global_entry;

@@ -2,10 +2,9 @@
 
 #include <cstring>
 
+#include "base/run.h"
 #include "diag/diag.h"
-#include "driver/options.h"
-#include "lexer/include.h"
-#include "lexer/reader.h"
+#include "base/options.h"
 #include "symtab/intrinsic.h"
 #include "symtab/pools.h"
 
@@ -87,7 +86,7 @@ void rebuild_layout() {
 int find_slot(const char* name, bool copy_name) {
   const int slot = probe(live_slots, name);
   if (slot < 0) {
-    report_internal_error(1, line_now, NO_COLUMN,
+    report_internal_error(INTERNAL_FATAL, source_line_here(), NO_COLUMN,
                           "out of space in hash table\n"
                           "Recompile me with larger HASH_SIZE value\n");
     return 0;
@@ -192,7 +191,7 @@ int lookup_hash_slot(const char* name) {
 
 local_entry* add_local_entry(int slot, int type, int storage_class) {
   if (local_count >= LOCSYMTABSZ) {
-    report_internal_error(1, line_now, NO_COLUMN,
+    report_internal_error(INTERNAL_FATAL, source_line_here(), NO_COLUMN,
                           "out of space in local symbol table\n"
                           "Recompile me with larger LOCSYMTABSZ value\n");
     return nullptr;
@@ -216,7 +215,7 @@ local_entry* add_local_entry(int slot, int type, int storage_class) {
 
 global_entry* add_global_entry(int slot, int type, int storage_class) {
   if (global_count >= GLOBSYMTABSZ) {
-    report_internal_error(1, line_now, NO_COLUMN,
+    report_internal_error(INTERNAL_FATAL, source_line_here(), NO_COLUMN,
                           "out of space in global symbol table\n"
                           "Recompile me with larger GLOBSYMTABSZ value\n");
     return nullptr;

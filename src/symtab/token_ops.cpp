@@ -3,8 +3,7 @@
 #include <cstring>
 
 #include "diag/diag.h"
-#include "driver/options.h"
-#include "exprtype/expr_attr.h"
+#include "base/options.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
 

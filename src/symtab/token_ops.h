@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "lexer/token.h"
+#include "base/token.h"
 
 // The number of tokens of a chain.
 int count_tokens(const token_rec* chain);

@@ -11,6 +11,7 @@ class DiagTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_options_to_defaults();
+    leave_reader_idle();  // messages echo through the reader
     reading_file_name = "prog.f";
     file_error_count = file_warning_count = 0;
   }
@@ -135,10 +136,10 @@ TEST_F(DiagTest, WrapAppliesAcrossAddedTexts) {
 
 TEST_F(DiagTest, NonFatalInternalErrorContinues) {
   testing::internal::CaptureStderr();
-  report_internal_error(0, 5, 999, "include files nested too deep");
+  report_internal_error(INTERNAL_NONFATAL, 5, 999, "include files nested too deep");
   internal_error_tail("more");
-  report_internal_error(0, 0, 999, "x");
-  report_internal_error(0, 5, 7, "y");
+  report_internal_error(INTERNAL_NONFATAL, 0, 999, "x");
+  report_internal_error(INTERNAL_NONFATAL, 5, 7, "y");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "\nOops at line 5 in file prog.f -- include files nested too deep more"
             "\nOops in file prog.f -- x"
@@ -147,7 +148,7 @@ TEST_F(DiagTest, NonFatalInternalErrorContinues) {
 }
 
 TEST_F(DiagTest, FatalInternalErrorExitsWithStatusOne) {
-  EXPECT_EXIT(report_internal_error(1, 0, 999, "out of space"),
+  EXPECT_EXIT(report_internal_error(INTERNAL_FATAL, 0, 999, "out of space"),
               testing::ExitedWithCode(1),
               "Oops in file prog.f -- out of space\nScrutor aborted\n");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/run.h"
+
 namespace {
 
 TEST(FileNames, Extensions) {

@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/run.h"
+#include "base/options.h"
 #include "fuzz_support.h"
 #include "lexer/include.h"
 #include "symtab/symtab.h"

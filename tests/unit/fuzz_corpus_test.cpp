@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/run.h"
+#include "base/options.h"
 #include "fuzz_support.h"
 #include "symtab/symtab.h"
 

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "diag/diag.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/tokenizer.h"
 #include "parser/units.h"
 #include "symtab/symtab.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "symtab/intrinsic.h"
 #include "symtab/types.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
-#include "driver/options.h"
-#include "lexer/reader.h"
+#include "base/run.h"
+#include "base/options.h"
+#include "diag/diag.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
 
@@ -18,13 +18,15 @@ class PoolTest : public ::testing::Test {
   void SetUp() override {
     reset_options_to_defaults();
     reading_file_name = "prog.f";
-    line_now = 7;
-    col_now = 12;
+    // The reader stands at line 7, column 12.
+    set_source_view({[](unsigned) { return false; }, [] { return 0u; },
+                     [] { return 7u; }, [] { return 12u; }});
     init_symbol_tables();
   }
   void TearDown() override {
     set_pool_block_allocator(nullptr);
     init_symbol_tables();
+    clear_source_view();
   }
 };
 

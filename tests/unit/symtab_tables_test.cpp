@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
-#include "driver/options.h"
-#include "lexer/include.h"
-#include "lexer/reader.h"
+#include "base/run.h"
+#include "base/options.h"
+#include "diag/diag.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
 
@@ -21,13 +20,16 @@ class SymtabTest : public ::testing::Test {
   void SetUp() override {
     reset_options_to_defaults();
     reading_file_name = "prog.f";
-    line_now = 42;
+    // The reader stands at line 42.
+    set_source_view({[](unsigned) { return false; }, [] { return 0u; },
+                     [] { return 42u; }, [] { return 0u; }});
     include_depth = 0;
     init_symbol_tables();
   }
   void TearDown() override {
     reset_options_to_defaults();
     init_symbol_tables();
+    clear_source_view();
   }
 };
 

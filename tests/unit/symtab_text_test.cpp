@@ -4,9 +4,8 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/driver.h"
-#include "driver/options.h"
-#include "exprtype/expr_attr.h"
+#include "base/run.h"
+#include "base/options.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
 #include "symtab/token_ops.h"

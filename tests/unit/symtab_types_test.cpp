@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "symtab/intrinsic.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"

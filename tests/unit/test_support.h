@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/run.h"
+#include "base/options.h"
 #include "lexer/reader.h"
 
 // Redirects list_stream into memory for the lifetime of the object.

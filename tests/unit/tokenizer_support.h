@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "diag/diag.h"
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/run.h"
+#include "base/options.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
 #include "parser/parser.h"
@@ -153,13 +153,13 @@ class TokenizerTest : public ::testing::Test {
     build_keytab_index();
     init_symbol_tables();
     init_tokenizer_state();
-    stmt_level = 0;
+    unit_start_mode = specification_mode = true;
   }
   void TearDown() override {
     leave_reader_idle();
     input_.close();
     init_tokenizer_state();
-    stmt_level = 0;
+    unit_start_mode = specification_mode = true;
     reset_options_to_defaults();
   }
 

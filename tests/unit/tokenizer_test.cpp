@@ -148,17 +148,17 @@ TEST_F(KeywordTest, ParameterAndFunctionDependOnStatementLevel) {
   const char* parameter = "      PARAMETER X = 1.0\n";
   const char* function = "      REAL FUNCTION F(X)\n";
   ListCapture out;  // the names made of two words have embedded spaces
-  stmt_level = 0;
+  unit_start_mode = specification_mode = true;  // no statement yet
   EXPECT_EQ(words(parameter), "PARAMETER id:X = real:1.0");
   EXPECT_EQ(words(function), "REAL FUNCTION id:F ( id:X )");
   EXPECT_EQ(words("      FUNCTION F(X)\n"), "FUNCTION id:F ( id:X )");
   EXPECT_EQ(words("      PARAMETER (X = 1.0)\n"),
             "PARAMETER ( id:X = real:1.0 )");
-  stmt_level = 3;
+  unit_start_mode = false;  // among the specification statements
   EXPECT_EQ(words(parameter), "PARAMETER id:X = real:1.0");
   // Inside a unit a function header cannot come.
   EXPECT_EQ(words(function), "REAL id:FUNCTIONF ( id:X )");
-  stmt_level = 5;
+  specification_mode = false;  // in the executable part
   // In the executable part it can only be an assignment.
   EXPECT_EQ(words(parameter), "id:PARAMETERX = real:1.0");
   EXPECT_EQ(words("      PARAMETER (X = 1.0)\n"),

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/run.h"
+#include "base/options.h"
 
 static std::string env_name(const char* option_name) {
   std::string name = "SCRUTOR_";

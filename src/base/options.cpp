@@ -1,11 +1,10 @@
-#include "driver/options.h"
+#include "base/options.h"
 
 #include <cctype>
 #include <climits>
 #include <cstring>
 
-#include "driver/driver.h"
-#include "lexer/include.h"
+#include "base/run.h"
 
 namespace opt {
 
