@@ -1,0 +1,40 @@
+// Usage tracking: every read, store and invocation of a name that the
+// parser and the expression typer see, kept as the four usage flags of the
+// name's local entry (and of every name of its equivalence ring).
+//
+// Every operation takes the name as an identifier token: its `value` is the
+// name's hash slot, its line and column place the messages.  A name without
+// a local entry first gets a plain variable entry.
+#pragma once
+
+#include "base/token.h"
+
+// A read of the variable's value.
+void note_used(const token_rec& name);
+// A definite store into the variable.
+void note_set(const token_rec& name);
+// A reference that neither reads nor stores the value (LEN and INDEX
+// arguments).
+void reference_variable(const token_rec& name);
+// An identifier passed to a subroutine, or to a function that may modify
+// its arguments.
+void note_actual_arg(const token_rec& name);
+// An identifier passed to a function that does not modify its arguments.
+void note_passed_arg(const token_rec& name);
+// The index of an implied DO (in DATA and in I/O lists).
+void note_implied_do_index(const token_rec& name);
+// A symbolic name used as a value or a repeat count in a DATA statement.
+void note_parameter_used(const token_rec& name);
+// The variable of ASSIGN label TO variable, and of an assigned GO TO.
+void note_integer_var(const token_rec& name);
+void note_integer_var_read(const token_rec& name);
+// A namelist group named in an I/O statement of class `stmt_class` (a
+// token code: tok_READ, tok_WRITE, ...).
+void note_io_namelist(const token_rec& group, int stmt_class);
+// After a statement function definition: its body's references are not
+// reads.
+void clear_used_before_set();
+
+// A subscripted array name; `subscripts` is a list record whose `next`
+// chain is in reverse order.
+void check_array_reference(const token_rec& name, token_rec* subscripts);
