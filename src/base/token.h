@@ -3,101 +3,45 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
-// A one-character token is its own character code; the named tokens follow.
-// A code of 0 or less is end of input.
+// A one-character token is its own character code; the named tokens are the
+// rows of base/tokens.def.  A code of 0 or less is end of input.
 enum token_code : int {
   tok_EOF = -1,
-  tok_EOS = 127,
   tok_error = 256,  // the parser generator's error token
-  tok_identifier = 258,
-  tok_array_identifier,
-  tok_label,
-  tok_integer_const,
-  tok_real_const,
-  tok_dp_const,
-  tok_quad_const,
-  tok_complex_const,
-  tok_dcomplex_const,
-  tok_logical_const,
-  tok_string,
-  tok_hollerith,
-  tok_edit_descriptor,
-  tok_letter,
-  tok_relop,
-  tok_AND,
-  tok_OR,
-  tok_EQV,
-  tok_NEQV,
-  tok_NOT,
-  tok_power,
-  tok_concat,
-  tok_ACCEPT,  // 280
-  tok_ASSIGN,
-  tok_BACKSPACE,
-  tok_BLOCK,
-  tok_BLOCKDATA,
-  tok_BYTE,
-  tok_CALL,
-  tok_CHARACTER,
-  tok_CLOSE,
-  tok_COMMON,
-  tok_COMPLEX,  // 290
-  tok_CONTINUE,
-  tok_DATA,
-  tok_DIMENSION,
-  tok_DO,
-  tok_DOUBLE,
-  tok_DOUBLECOMPLEX,
-  tok_DOUBLEPRECISION,
-  tok_DOWHILE,
-  tok_ELSE,
-  tok_ELSEIF,  // 300
-  tok_END,
-  tok_ENDDO,
-  tok_ENDFILE,
-  tok_ENDIF,
-  tok_ENTRY,
-  tok_EQUIVALENCE,
-  tok_EXTERNAL,
-  tok_FILE,
-  tok_FORMAT,
-  tok_FUNCTION,  // 310
-  tok_GO,
-  tok_GOTO,
-  tok_IF,
-  tok_IMPLICIT,
-  tok_INCLUDE,
-  tok_INQUIRE,
-  tok_INTEGER,
-  tok_INTRINSIC,
-  tok_LOGICAL,
-  tok_NAMELIST,  // 320
-  tok_NONE,
-  tok_OPEN,
-  tok_PARAMETER,
-  tok_PAUSE,
-  tok_POINTER,
-  tok_PRECISION,
-  tok_PRINT,
-  tok_PROGRAM,
-  tok_READ,
-  tok_REAL,  // 330
-  tok_RETURN,
-  tok_REWIND,
-  tok_SAVE,
-  tok_STOP,
-  tok_SUBROUTINE,
-  tok_THEN,
-  tok_TO,
-  tok_TYPE,
-  tok_WHILE,
-  tok_WRITE,  // 340
-  tok_bad_token,
-  tok_placeholder,
+#define TOKEN(name, code) name = code,
+#include "base/tokens.def"
+#undef TOKEN
 };
-static_assert(tok_concat == 279 && tok_ACCEPT == 280 && tok_WRITE == 340 &&
-              tok_placeholder == 342);
+
+// The rows of base/tokens.def in their order, with the names the token trace
+// prints.
+struct named_token {
+  int code;
+  const char* name;
+};
+inline constexpr named_token named_tokens[] = {
+#define TOKEN(name, code) {code, #name},
+#include "base/tokens.def"
+#undef TOKEN
+};
+inline constexpr int NAMED_TOKEN_COUNT = int(std::size(named_tokens));
+inline constexpr int LAST_TOKEN_CODE = named_tokens[NAMED_TOKEN_COUNT - 1].code;
+
+// The end of statement comes first; from tok_identifier on, each code is one
+// above the one before it, so the row of a code is found by subtraction.
+constexpr bool named_codes_follow_on() {
+  if (named_tokens[0].code != tok_EOS || named_tokens[1].code != tok_identifier)
+    return false;
+  for (int i = 2; i < NAMED_TOKEN_COUNT; i++)
+    if (named_tokens[i].code != named_tokens[i - 1].code + 1) return false;
+  return true;
+}
+static_assert(named_codes_follow_on(),
+              "base/tokens.def: tok_EOS, then codes one after another from "
+              "tok_identifier");
+static_assert(tok_error < tok_identifier);
 
 // The value of a token: a hash slot or an integer, a pointer to text, or a
 // floating value, depending on the token.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/token.h"
+
 // Keyword flags.
 inline constexpr unsigned KW_S = 0x01;  // only at the start of a statement
 inline constexpr unsigned KW_N = 0x02;  // not before '(' or '='
@@ -23,9 +25,10 @@ struct keyword_entry {
 inline constexpr int KEYWORD_COUNT = 58;
 extern const keyword_entry keyword_table[KEYWORD_COUNT];
 
-// Lowest and highest keyword token codes.
-inline constexpr int FIRST_KEYWORD_CODE = 280;
-inline constexpr int LAST_KEYWORD_CODE = 340;
+// Lowest and highest keyword token codes: the keyword rows of
+// base/tokens.def.
+inline constexpr int FIRST_KEYWORD_CODE = tok_ACCEPT;
+inline constexpr int LAST_KEYWORD_CODE = tok_WRITE;
 
 // For each keyword code from FIRST_KEYWORD_CODE to LAST_KEYWORD_CODE, the
 // position of its entry in keyword_table, or -1 for a code that has none

@@ -398,35 +398,11 @@ static void skip_preprocessor_line() {
 
 // ---- The token trace ------------------------------------------------------
 
-static const char* const named_tokens[] = {
-    "tok_identifier", "tok_array_identifier", "tok_label",
-    "tok_integer_const", "tok_real_const", "tok_dp_const", "tok_quad_const",
-    "tok_complex_const", "tok_dcomplex_const", "tok_logical_const",
-    "tok_string", "tok_hollerith", "tok_edit_descriptor", "tok_letter",
-    "tok_relop", "tok_AND", "tok_OR", "tok_EQV", "tok_NEQV", "tok_NOT",
-    "tok_power", "tok_concat", "tok_ACCEPT", "tok_ASSIGN", "tok_BACKSPACE",
-    "tok_BLOCK", "tok_BLOCKDATA", "tok_BYTE", "tok_CALL", "tok_CHARACTER",
-    "tok_CLOSE", "tok_COMMON", "tok_COMPLEX", "tok_CONTINUE", "tok_DATA",
-    "tok_DIMENSION", "tok_DO", "tok_DOUBLE", "tok_DOUBLECOMPLEX",
-    "tok_DOUBLEPRECISION", "tok_DOWHILE", "tok_ELSE", "tok_ELSEIF",
-    "tok_END", "tok_ENDDO", "tok_ENDFILE", "tok_ENDIF", "tok_ENTRY",
-    "tok_EQUIVALENCE", "tok_EXTERNAL", "tok_FILE", "tok_FORMAT",
-    "tok_FUNCTION", "tok_GO", "tok_GOTO", "tok_IF", "tok_IMPLICIT",
-    "tok_INCLUDE", "tok_INQUIRE", "tok_INTEGER", "tok_INTRINSIC",
-    "tok_LOGICAL", "tok_NAMELIST", "tok_NONE", "tok_OPEN", "tok_PARAMETER",
-    "tok_PAUSE", "tok_POINTER", "tok_PRECISION", "tok_PRINT", "tok_PROGRAM",
-    "tok_READ", "tok_REAL", "tok_RETURN", "tok_REWIND", "tok_SAVE",
-    "tok_STOP", "tok_SUBROUTINE", "tok_THEN", "tok_TO", "tok_TYPE",
-    "tok_WHILE", "tok_WRITE", "tok_bad_token", "tok_placeholder",
-};
-static_assert(sizeof named_tokens / sizeof named_tokens[0] ==
-              tok_placeholder - tok_identifier + 1);
-
 const char* token_code_name(int code) {
   if (code <= 0) return "tok_EOF";
-  if (code == tok_EOS) return "tok_EOS";
-  if (code >= tok_identifier && code <= tok_placeholder)
-    return named_tokens[code - tok_identifier];
+  if (code == tok_EOS) return named_tokens[0].name;
+  if (code >= tok_identifier && code <= LAST_TOKEN_CODE)
+    return named_tokens[code - tok_identifier + 1].name;
   if (code > ' ' && code < 127) {
     static char cells[128][4];
     char* cell = cells[code];

@@ -26,8 +26,8 @@
 %define api.prefix {grammar_}
 %define api.pure full
 %define api.value.type {token_rec}
-/* The token codes come from lexer/token.h; Bison's own enumeration of them
-   gets a prefix so that the two do not collide. */
+/* The token codes come from base/tokens.def (through base/token.h); Bison's
+   own enumeration of them gets a prefix so that the two do not collide. */
 %define api.token.prefix {gram_}
 %define parse.error custom
 %define parse.trace
@@ -158,9 +158,33 @@ static void save_complex_context(token_rec& name) {
 static void restore_complex_context(const token_rec& name) {
   complex_context = (name.attr & attr_saved_complex_context) != 0;
 }
+
+// The %token lines below restate base/tokens.def; the compiler holds them to
+// it.  Each row is a token of this grammar with the row's code, and the rows
+// are declared in their order and one after another: Bison numbers the
+// named tokens it is given from just after its undefined token, so a token
+// declared before or between them moves every row after it.  (A token
+// declared after the last row is caught at the end of the file.)
+namespace token_list_check {
+enum row_position : int {
+#define TOKEN(name, code) position_of_##name,
+#include "base/tokens.def"
+#undef TOKEN
+};
+#define TOKEN(name, code)                                                   \
+  static_assert(int(gram_##name) == int(name),                              \
+                "grammar.y gives " #name " another code than base/tokens.def"); \
+  static_assert(int(YYSYMBOL_##name) ==                                      \
+                    int(YYSYMBOL_YYUNDEF) + 1 + int(position_of_##name),     \
+                "grammar.y declares " #name                                  \
+                " out of the order of base/tokens.def");
+#include "base/tokens.def"
+#undef TOKEN
+}  // namespace token_list_check
+static_assert(int(gram_GRAMMAR_error) == int(tok_error));
 }
 
-/* Terminals, with the codes of lexer/token.h.  A one-character token is its
+/* Terminals, with the codes of base/tokens.def, in its order.  A one-character token is its
    own character.  tok_bad_token, tok_placeholder and tok_spare are accepted
    by no rule: the tokenizer's bad token is always a syntax error, the
    placeholder only ever stands in a record made by an action, and code 343
@@ -1710,6 +1734,13 @@ label_ref
     ;
 
 %%
+
+// Bison's undefined token takes the code after the highest one declared:
+// a token declared beyond the list, with a higher code or without one, moves
+// it.
+static_assert(YYMAXUTOK == LAST_TOKEN_CODE + 1 &&
+                  int(gram_GRAMMAR_UNDEF) == LAST_TOKEN_CODE + 1,
+              "grammar.y declares a token that base/tokens.def lacks");
 
 int run_grammar() {
   grammar_debug = trace_option();
