@@ -25,6 +25,60 @@ extern bool debug, global, grammar, hashtable, local, tokens, yydebug;
 extern int arguments, array, calltree, columns, common, intrinsic, makedcls;
 extern int source, usage, wordsize, wrap;
 
+// The bits of `source`: the source forms accepted besides the standard one.
+inline constexpr int SOURCE_DEC_TAB = 1;         // DEC Fortran tab format
+inline constexpr int SOURCE_VMS_INCLUDE = 2;     // VMS-style INCLUDE statement
+inline constexpr int SOURCE_UNIX_BACKSLASH = 4;  // backslash escapes in strings
+
+// The bits of `arguments` and of `array`: the checks of subprogram
+// arguments they select.
+inline constexpr int ARGUMENTS_NUMBER = 1;  // number of arguments
+inline constexpr int ARGUMENTS_TYPE = 2;    // types of arguments
+inline constexpr int ARRAY_DIMENSIONS = 1;  // dimensions of array arguments
+inline constexpr int ARRAY_SIZE = 2;        // sizes of array arguments
+
+// `common`: how strictly common blocks are compared, from none to most.
+inline constexpr int COMMON_NONE = 0;
+inline constexpr int COMMON_MOST_STRICT = 3;
+
+// `calltree`: the low two bits choose the form of the call graph, the
+// others are flags.
+inline constexpr int CALLTREE_FORM_BITS = 3;
+inline constexpr int CALLTREE_TREE = 1;
+inline constexpr int CALLTREE_WHO_CALLS = 2;
+inline constexpr int CALLTREE_VCG = 3;
+inline constexpr int CALLTREE_NO_PRUNE = 4;       // repeat routines printed
+inline constexpr int CALLTREE_PROGRAM_ORDER = 8;  // not alphabetical
+
+// The bits of `makedcls` (0: no declaration files).
+inline constexpr int MAKEDCLS_DECLARATIONS = 1;
+inline constexpr int MAKEDCLS_UNDECLARED_ONLY = 2;
+inline constexpr int MAKEDCLS_COMPACT = 4;
+inline constexpr int MAKEDCLS_CONTINUATION_LINES = 8;
+inline constexpr int MAKEDCLS_KEYWORDS_LOWERCASE = 16;
+inline constexpr int MAKEDCLS_VARIABLES_LOWERCASE = 32;
+inline constexpr int MAKEDCLS_EXCLUDE_SFTRAN3 = 64;
+inline constexpr int MAKEDCLS_ASTERISK_COMMENT = 128;
+inline constexpr int MAKEDCLS_LOWERCASE_COMMENT = 256;
+inline constexpr int MAKEDCLS_NO_ARRAY_DIMENSIONS = 512;
+
+// The bits of each decimal digit of `usage` (usage_subprogs, usage_common,
+// usage_locals).
+inline constexpr int USAGE_USED_NOT_DEFINED = 1;
+inline constexpr int USAGE_UNUSED = 2;
+
+// The ones digit of `intrinsic` (intrinsic_set): the nonstandard intrinsic
+// functions recognised.
+inline constexpr int INTRINSIC_F77 = 0;
+inline constexpr int INTRINSIC_EXTRA = 1;
+inline constexpr int INTRINSIC_UNIX = 2;  // extra and unix
+inline constexpr int INTRINSIC_VMS = 3;   // extra and vms
+// Its tens digit (RAND and IRAND) and hundreds digit (IARGC): the accepted
+// form.
+inline constexpr int INTRINSIC_FORM_NO_ARG = 0;
+inline constexpr int INTRINSIC_FORM_ONE_ARG = 1;
+inline constexpr int INTRINSIC_FORM_EITHER = 2;
+
 // String settings: none until set.
 extern std::optional<std::string> f77, include, output, portability, pretty,
     truncation;

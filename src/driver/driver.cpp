@@ -207,15 +207,15 @@ static void read_standard_input() {
 void finish_run() {
   using namespace opt;
   if (!extern_)
-    usage_subprogs &= ~1;
+    usage_subprogs &= ~USAGE_USED_NOT_DEFINED;
   else if (check_reset_done())
-    usage_subprogs |= 1;
+    usage_subprogs |= USAGE_USED_NOT_DEFINED;
 
   if (calltree > 0) {
     reference = vcg = show_call_tree = false;
-    switch (calltree % 4) {
-      case 2: reference = true; break;
-      case 3: vcg = true; break;
+    switch (calltree & CALLTREE_FORM_BITS) {
+      case CALLTREE_WHO_CALLS: reference = true; break;
+      case CALLTREE_VCG: vcg = true; break;
       default: show_call_tree = true; break;
     }
   }

@@ -356,7 +356,7 @@ int scan_quoted_chars() {
                              "backslash treated incompatibly by some "
                              "compilers");
       }
-      if (opt::source & 4) {
+      if (opt::source & opt::SOURCE_UNIX_BACKSLASH) {
         if (opt::f77_backslash) {
           report_nonstandard(line, col);
           add_message_text(": backslash escape sequence");

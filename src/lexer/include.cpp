@@ -66,7 +66,7 @@ static bool push_include(const std::string& name, FILE* stream, unsigned line) {
 
 void start_include_file(const std::string& written_name, unsigned line) {
   std::string name = written_name;
-  const bool vms_include = (opt::source & 2) != 0;
+  const bool vms_include = (opt::source & opt::SOURCE_VMS_INCLUDE) != 0;
   bool listed = false;
   if (vms_include) {
     if (ends_with_extension(name, "/nolist")) {

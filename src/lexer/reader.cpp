@@ -65,7 +65,7 @@ static bool is_blank_or_tab(int c) { return c == ' ' || c == '\t'; }
 
 static bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
-static bool dec_tab_format() { return (opt::source & 1) != 0; }
+static bool dec_tab_format() { return (opt::source & opt::SOURCE_DEC_TAB) != 0; }
 
 // The column after a tab standing at column `col`: the next of 9, 17, 25...
 static unsigned next_tab_stop(unsigned col) { return (col - 1) / 8 * 8 + 9; }

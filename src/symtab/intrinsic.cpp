@@ -243,7 +243,10 @@ const intrinsic_row* lookup_under_choice(const char* name, int choice) {
 
 void apply_form(const char* name, int digit, int choice) {
   auto* row = const_cast<intrinsic_row*>(lookup_under_choice(name, choice));
-  if (row) row->arg_count = int16_t(digit == 2 ? I_ZERO_OR_ONE : digit);
+  // The digit is the number of arguments, or says either form.
+  if (row)
+    row->arg_count =
+        int16_t(digit == opt::INTRINSIC_FORM_EITHER ? I_ZERO_OR_ONE : digit);
 }
 
 }  // namespace
@@ -265,8 +268,9 @@ void build_intrinsic_index() {
 bool intrinsic_available(const intrinsic_row* row, int choice) {
   const uint16_t p = row->properties;
   if (!(p & (I_SET_EXTRA | I_SET_UNIX | I_SET_VMS))) return true;
-  return ((p & I_SET_EXTRA) && choice != 0) ||
-         ((p & I_SET_UNIX) && choice == 2) || ((p & I_SET_VMS) && choice == 3);
+  return ((p & I_SET_EXTRA) && choice != opt::INTRINSIC_F77) ||
+         ((p & I_SET_UNIX) && choice == opt::INTRINSIC_UNIX) ||
+         ((p & I_SET_VMS) && choice == opt::INTRINSIC_VMS);
 }
 
 const intrinsic_row* lookup_intrinsic(const char* name) {
