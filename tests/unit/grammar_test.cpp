@@ -75,70 +75,16 @@ int next_fake_token(token_rec* value) {
   return t.code;
 }
 
+// The keywords by spelling: the keyword rows of the token list, each named
+// tok_ and its spelling.
 const std::map<std::string, int>& keyword_codes() {
-  static const std::map<std::string, int> codes = {
-      {"ACCEPT", tok_ACCEPT},
-      {"ASSIGN", tok_ASSIGN},
-      {"BACKSPACE", tok_BACKSPACE},
-      {"BLOCK", tok_BLOCK},
-      {"BLOCKDATA", tok_BLOCKDATA},
-      {"BYTE", tok_BYTE},
-      {"CALL", tok_CALL},
-      {"CHARACTER", tok_CHARACTER},
-      {"CLOSE", tok_CLOSE},
-      {"COMMON", tok_COMMON},
-      {"COMPLEX", tok_COMPLEX},
-      {"CONTINUE", tok_CONTINUE},
-      {"DATA", tok_DATA},
-      {"DIMENSION", tok_DIMENSION},
-      {"DO", tok_DO},
-      {"DOUBLE", tok_DOUBLE},
-      {"DOUBLECOMPLEX", tok_DOUBLECOMPLEX},
-      {"DOUBLEPRECISION", tok_DOUBLEPRECISION},
-      {"DOWHILE", tok_DOWHILE},
-      {"ELSE", tok_ELSE},
-      {"ELSEIF", tok_ELSEIF},
-      {"END", tok_END},
-      {"ENDDO", tok_ENDDO},
-      {"ENDFILE", tok_ENDFILE},
-      {"ENDIF", tok_ENDIF},
-      {"ENTRY", tok_ENTRY},
-      {"EQUIVALENCE", tok_EQUIVALENCE},
-      {"EXTERNAL", tok_EXTERNAL},
-      {"FILE", tok_FILE},
-      {"FORMAT", tok_FORMAT},
-      {"FUNCTION", tok_FUNCTION},
-      {"GO", tok_GO},
-      {"GOTO", tok_GOTO},
-      {"IF", tok_IF},
-      {"IMPLICIT", tok_IMPLICIT},
-      {"INCLUDE", tok_INCLUDE},
-      {"INQUIRE", tok_INQUIRE},
-      {"INTEGER", tok_INTEGER},
-      {"INTRINSIC", tok_INTRINSIC},
-      {"LOGICAL", tok_LOGICAL},
-      {"NAMELIST", tok_NAMELIST},
-      {"NONE", tok_NONE},
-      {"OPEN", tok_OPEN},
-      {"PARAMETER", tok_PARAMETER},
-      {"PAUSE", tok_PAUSE},
-      {"POINTER", tok_POINTER},
-      {"PRECISION", tok_PRECISION},
-      {"PRINT", tok_PRINT},
-      {"PROGRAM", tok_PROGRAM},
-      {"READ", tok_READ},
-      {"REAL", tok_REAL},
-      {"RETURN", tok_RETURN},
-      {"REWIND", tok_REWIND},
-      {"SAVE", tok_SAVE},
-      {"STOP", tok_STOP},
-      {"SUBROUTINE", tok_SUBROUTINE},
-      {"THEN", tok_THEN},
-      {"TO", tok_TO},
-      {"TYPE", tok_TYPE},
-      {"WHILE", tok_WHILE},
-      {"WRITE", tok_WRITE},
-  };
+  static const std::map<std::string, int> codes = [] {
+    std::map<std::string, int> m;
+    for (const named_token& t : named_tokens)
+      if (t.code >= tok_ACCEPT && t.code <= tok_WRITE)
+        m[std::string(t.name).substr(4)] = t.code;
+    return m;
+  }();
   return codes;
 }
 

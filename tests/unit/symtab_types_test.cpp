@@ -2,9 +2,14 @@
 // of a local entry.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <iterator>
+#include <set>
+#include <string>
 
 #include "base/options.h"
+#include "base/token.h"
 #include "symtab/intrinsic.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
@@ -12,49 +17,81 @@
 
 namespace {
 
-TEST(SymtabTypes, TablesByTypeCode) {
-  struct Case {
-    int code;
-    const char* abbrev;
-    const char* long_name;
-    int32_t size;
-  } cases[] = {
-      {TYPE_UNDEF, "undf", "??ERROR??", 0},
-      {TYPE_INTEGER, "intg", "INTEGER", 4},
-      {TYPE_REAL, "real", "REAL", 4},
-      {TYPE_DOUBLE, "dble", "DOUBLE PRECISION", 8},
-      {TYPE_COMPLEX, "cplx", "COMPLEX", 8},
-      {TYPE_DCOMPLEX, "dcpx", "DOUBLE COMPLEX", 16},
-      {TYPE_LOGICAL, "logl", "LOGICAL", 4},
-      {TYPE_CHARACTER, "char", "CHARACTER", 1},
-      {TYPE_HOLLERITH, "holl", "HOLLERITH", 4},
-      {TYPE_GENERIC, "genr", "GENERIC", 0},
-      {TYPE_SUBROUTINE, "subr", "SUBROUTINE", 0},
-      {TYPE_COMMON, "comm", "COMMON", 0},
-      {TYPE_PROGRAM, "prog", "PROGRAM", 0},
-      {TYPE_BLOCKDATA, "data", "BLOCK DATA", 0},
-      {TYPE_LABEL, "labl", "LABEL", 0},
-      {TYPE_NAMELIST, "naml", "NAMELIST", 0},
+// The long name of a type that a statement names is that statement's
+// keyword, written with its blanks.
+TEST(SymtabTypes, LongNamesSpellTheKeywords) {
+  const struct {
+    int type;
+    int keyword;
+  } keyword_types[] = {
+      {TYPE_INTEGER, tok_INTEGER},       {TYPE_REAL, tok_REAL},
+      {TYPE_DOUBLE, tok_DOUBLEPRECISION}, {TYPE_COMPLEX, tok_COMPLEX},
+      {TYPE_DCOMPLEX, tok_DOUBLECOMPLEX}, {TYPE_LOGICAL, tok_LOGICAL},
+      {TYPE_CHARACTER, tok_CHARACTER},   {TYPE_SUBROUTINE, tok_SUBROUTINE},
+      {TYPE_COMMON, tok_COMMON},         {TYPE_PROGRAM, tok_PROGRAM},
+      {TYPE_BLOCKDATA, tok_BLOCKDATA},   {TYPE_NAMELIST, tok_NAMELIST},
   };
-  for (int i = 0; i < TYPE_CODE_COUNT; i++) {
-    const Case& c = cases[i];
-    ASSERT_EQ(c.code, i);
-    EXPECT_STREQ(type_abbrevs[i], c.abbrev);
-    EXPECT_STREQ(type_long_names[i], c.long_name);
-    EXPECT_EQ(default_size_of[i], c.size) << i;
-    if (i <= TYPE_HOLLERITH) {
-      EXPECT_EQ(standard_size_of[i], c.size) << i;
+  for (const auto& k : keyword_types) {
+    std::string name = type_long_names[k.type];
+    std::erase(name, ' ');
+    // The keyword's token is named tok_ and its spelling.
+    std::string spelling;
+    for (const named_token& t : named_tokens)
+      if (t.code == k.keyword) spelling = t.name + 4;
+    EXPECT_EQ(name, spelling) << k.type;
+  }
+  EXPECT_STREQ(type_long_names[TYPE_UNDEF], "??ERROR??");
+  EXPECT_STREQ(type_long_names[TYPE_HOLLERITH], "HOLLERITH");
+  EXPECT_STREQ(type_long_names[TYPE_GENERIC], "GENERIC");
+  EXPECT_STREQ(type_long_names[TYPE_LABEL], "LABEL");
+}
+
+// Each abbreviation is four lower-case letters taken in order from the long
+// name (intg from INTEGER, dcpx from DOUBLE COMPLEX), and no two agree.
+TEST(SymtabTypes, AbbreviationsComeFromTheLongNames) {
+  std::set<std::string> seen;
+  for (int t = 0; t < TYPE_CODE_COUNT; t++) {
+    const std::string abbrev = type_abbrevs[t];
+    EXPECT_TRUE(seen.insert(abbrev).second) << abbrev;
+    ASSERT_EQ(abbrev.size(), 4u) << t;
+    if (t == TYPE_UNDEF) {
+      EXPECT_EQ(abbrev, "undf");
+      continue;
+    }
+    const char* rest = type_long_names[t];
+    for (char c : abbrev) {
+      ASSERT_TRUE(islower((unsigned char)c)) << abbrev;
+      rest = strchr(rest, toupper((unsigned char)c));
+      ASSERT_NE(rest, nullptr) << abbrev << " of " << type_long_names[t];
+      rest++;
     }
   }
-  const int compat[] = {0, 1, 2, 2, 4, 4, 6, 7, 1, 9, 10};
-  for (int i = 0; i <= TYPE_SUBROUTINE; i++)
-    EXPECT_EQ(compat_class[i], compat[i]);
-  const int rank[] = {0, 1, 2, 2, 2, 2, 6, 7, 1};
-  for (int i = 0; i <= TYPE_HOLLERITH; i++) EXPECT_EQ(numeric_rank[i], rank[i]);
-  const char* const words[] = {"",         "subprog", "common",
-                               "stmt fun", "label",   "namelist"};
-  for (int i = 0; i < CLASS_CODE_COUNT; i++)
-    EXPECT_STREQ(class_words[i], words[i]);
+}
+
+// Double precision counts as real and double complex as complex, Hollerith
+// as integer; numerically every real and complex kind falls together.
+TEST(SymtabTypes, CompatibilityClassesAndNumericRanks) {
+  for (int t = 0; t <= TYPE_SUBROUTINE; t++) {
+    int same_as = t;
+    if (t == TYPE_DOUBLE) same_as = TYPE_REAL;
+    if (t == TYPE_DCOMPLEX) same_as = TYPE_COMPLEX;
+    if (t == TYPE_HOLLERITH) same_as = TYPE_INTEGER;
+    EXPECT_EQ(compat_class[t], same_as) << t;
+  }
+  for (int t = 0; t <= TYPE_HOLLERITH; t++) {
+    int rank = t;
+    if (t >= TYPE_REAL && t <= TYPE_DCOMPLEX) rank = TYPE_REAL;
+    if (t == TYPE_HOLLERITH) rank = TYPE_INTEGER;
+    EXPECT_EQ(numeric_rank[t], rank) << t;
+  }
+  const struct {
+    int cls;
+    const char* word;
+  } words[] = {{CLASS_VAR, ""},          {CLASS_SUBPROGRAM, "subprog"},
+               {CLASS_COMMON, "common"}, {CLASS_STMT_FUNCTION, "stmt fun"},
+               {CLASS_LABEL, "label"},   {CLASS_NAMELIST, "namelist"}};
+  static_assert(std::size(words) == CLASS_CODE_COUNT);
+  for (const auto& w : words) EXPECT_STREQ(class_words[w.cls], w.word);
 }
 
 TEST(SymtabTypes, PackedTypesAndShapes) {
@@ -68,15 +105,34 @@ TEST(SymtabTypes, PackedTypesAndShapes) {
   EXPECT_EQ(shape_elements(a), 600);
 }
 
-TEST(SymtabTypes, WordSizeChangesDefaultSizesOnly) {
-  const int32_t at4[] = {0, 4, 4, 8, 8, 16, 4, 1, 4};
-  const int32_t at8[] = {0, 8, 8, 16, 16, 32, 8, 1, 4};
-  set_default_sizes_for_wordsize(8);
-  for (int i = 0; i <= TYPE_HOLLERITH; i++) {
-    EXPECT_EQ(default_size_of[i], at8[i]) << i;
-    EXPECT_EQ(standard_size_of[i], at4[i]) << i;
+// Integer, real and logical take one word, double precision and complex
+// two, double complex four; a character is one byte and a Hollerith word
+// four whatever the word size, and names that are not data have no size.
+// The standard sizes are those of word size 4 and stay.
+TEST(SymtabTypes, DefaultSizesFollowTheWordSize) {
+  auto size_at = [](int type, int32_t w) -> int32_t {
+    switch (type) {
+      case TYPE_INTEGER: case TYPE_REAL: case TYPE_LOGICAL: return w;
+      case TYPE_DOUBLE: case TYPE_COMPLEX: return 2 * w;
+      case TYPE_DCOMPLEX: return 4 * w;
+      case TYPE_CHARACTER: return 1;
+      case TYPE_HOLLERITH: return 4;
+      default: return 0;
+    }
+  };
+  for (int t = 0; t <= TYPE_HOLLERITH; t++)
+    EXPECT_EQ(standard_size_of[t], size_at(t, 4)) << t;
+  for (int32_t w : {4, 8, 2, 16, 4}) {
+    set_default_sizes_for_wordsize(w);
+    for (int t = 0; t < TYPE_CODE_COUNT; t++) {
+      EXPECT_EQ(default_size_of[t], size_at(t, w)) << t << " at " << w;
+      if (t <= TYPE_HOLLERITH) {
+        EXPECT_EQ(standard_size_of[t], size_at(t, 4));
+      }
+    }
   }
   // New entries start with the default size in force.
+  set_default_sizes_for_wordsize(8);
   init_symbol_tables();
   EXPECT_EQ(add_local_entry(find_hash_slot("K"), TYPE_INTEGER, CLASS_VAR)->size,
             8);
@@ -84,14 +140,7 @@ TEST(SymtabTypes, WordSizeChangesDefaultSizesOnly) {
                 ->size,
             16);
   init_symbol_tables();
-  set_default_sizes_for_wordsize(2);
-  EXPECT_EQ(default_size_of[TYPE_INTEGER], 2);
-  EXPECT_EQ(default_size_of[TYPE_COMPLEX], 4);
-  EXPECT_EQ(default_size_of[TYPE_DCOMPLEX], 8);
-  EXPECT_EQ(default_size_of[TYPE_HOLLERITH], 4);
   set_default_sizes_for_wordsize(4);
-  for (int i = 0; i <= TYPE_HOLLERITH; i++)
-    EXPECT_EQ(default_size_of[i], at4[i]);
 }
 
 class EffectiveTypeTest : public ::testing::Test {
