@@ -7,9 +7,7 @@
 #include "parser/grammar.h"
 #include "parser/units.h"
 
-// The grammar's tokens; the first token of each statement is kept for the
-// reports placed at the statement.
-static int next_token(token_rec* rec) {
+int next_parser_token(token_rec* rec) {
   const bool starts_statement = last_token_class == tok_EOS;
   const int code = get_token(rec);
   if (starts_statement) stmt_first_token = *rec;
@@ -18,7 +16,7 @@ static int next_token(token_rec* rec) {
 
 void parse_file() {
   init_parser_state();
-  grammar_token_source = next_token;
+  grammar_token_source = next_parser_token;
   run_grammar();
   // A parse stopped by a stack overflow may leave include files open; the
   // unit is then ended in the top-level file.

@@ -16,7 +16,8 @@ using ConstantTest = TokenizerTest;
 std::string caret(int col) { return "\n" + std::string(8 + col - 1, ' ') + "^"; }
 
 // The token that the expression `expr` gives on the right of "X = ", with
-// the messages it caused.
+// the messages it caused.  With `parse` the parser reads the statement, so
+// complex constants are recognised as on the right of any assignment.
 struct one_token {
   read_token token;
   std::string words;     // all tokens of the right side
@@ -24,18 +25,10 @@ struct one_token {
 };
 
 one_token right_side(TokenizerTest& t, const std::string& expr,
-                     bool complex = false) {
+                     bool parse = false) {
   ListCapture out;
-  t.open("      X = " + expr + "\n");
+  std::vector<read_token> tokens = t.read_all("      X = " + expr + "\n", parse);
   one_token r{};
-  std::vector<read_token> tokens;
-  for (int guard = 0; guard < 1000; guard++) {
-    read_token tok = t.next();
-    if (tok.code <= 0) break;
-    tokens.push_back(tok);
-    if (tok.code == '=' && complex) complex_context = true;
-  }
-  complex_context = false;
   while (!tokens.empty() && tokens.back().code == tok_EOS) tokens.pop_back();
   if (tokens.size() > 2) {
     r.token = tokens[2];
@@ -163,9 +156,12 @@ TEST_F(ConstantTest, IntegerOnlyContext) {
     ListCapture out;
     EXPECT_EQ(words("      CHARACTER*.5 X\n", true),
               "CHARACTER * int:. int:5 id:X");
+    // The tokenizer's report; then the parser's, which finds two integers
+    // in a row.
     EXPECT_EQ(out.text(),
               "\n      1       CHARACTER*.5 X" + caret(17) +
-              "\nError near line 1 col 17 file prog.f: integer expected");
+              "\nError near line 1 col 17 file prog.f: integer expected" +
+              caret(20) + "\nError near line 1 col 20 file prog.f: parse error");
   }
 }
 
@@ -499,7 +495,10 @@ TEST_F(ConstantTest, ComplexConstants) {
   for (const auto& c : cases) {
     const one_token r = right_side(*this, c.expr, true);
     EXPECT_EQ(r.words, c.words) << c.expr;
-    EXPECT_EQ(r.messages.find("Error"), std::string::npos) << c.expr;
+    // No error from the tokenizer (the parser rejects the right sides that
+    // are no expression).
+    EXPECT_EQ(count_of(r.messages, "Error"), count_of(r.messages, ": parse error"))
+        << c.expr;
   }
   // Only where the parser allows it.
   EXPECT_EQ(right_side(*this, "(1.0, 2.0)").words,

@@ -1,6 +1,6 @@
 // Helpers for the tokenizer tests: feed a source text through the reader
-// and the tokenizer and look at the tokens, with the parser's mode switches
-// imitated where a test asks for them.
+// and the tokenizer and look at the tokens, read by the parser where a test
+// needs the modes its actions switch.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +15,9 @@
 #include "base/options.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
+#include "parser/grammar.h"
 #include "parser/parser.h"
+#include "parser/units.h"
 #include "symtab/symtab.h"
 #include "test_support.h"
 
@@ -79,69 +81,33 @@ inline std::string token_words(const std::vector<read_token>& tokens) {
   return s;
 }
 
-// Imitates the parser's mode switches for the statements of the tests:
-// IMPLICIT lists (implicit mode, letter mode inside the parentheses, a new
-// statement start after each comma between specifications), FORMAT
-// statements, the statement after a logical IF, complex constants on the
-// right of '=', and integers only from a type name or GO TO to the end of
-// the statement.
-class mode_imitator {
- public:
-  void after(const read_token& t) {
-    switch (t.code) {
-      case tok_EOS:
-        format_mode = false;
-        complex_context = false;
-        integer_only_context = false;
-        in_if_ = false;
-        depth_ = 0;
-        break;
-      case tok_IMPLICIT:
-        implicit_mode = true;
-        break;
-      case tok_FORMAT:
-        format_mode = true;
-        break;
-      case tok_IF:
-      case tok_ELSEIF:
-        in_if_ = true;
-        depth_ = 0;
-        break;
-      case tok_INTEGER:
-      case tok_REAL:
-      case tok_COMPLEX:
-      case tok_LOGICAL:
-      case tok_CHARACTER:
-      case tok_GOTO:
-        integer_only_context = true;
-        break;
-      case '(':
-        depth_++;
-        if (implicit_mode && depth_ == 1) letter_mode = true;
-        break;
-      case ')':
-        depth_--;
-        if (implicit_mode && depth_ == 0) letter_mode = false;
-        if (in_if_ && depth_ == 0) {
-          stmt_start_mode = true;
-          in_if_ = false;
-        }
-        break;
-      case ',':
-        if (implicit_mode && depth_ == 0) stmt_start_mode = true;
-        break;
-      case '=':
-        complex_context = true;
-        break;
-      default:
-        break;
-    }
+// The copy of a token record as the tokenizer returned it.
+inline read_token copy_token(const token_rec& rec, int code) {
+  read_token t{};
+  t.code = code;
+  EXPECT_EQ(rec.token_code, code);
+  t.text = rec.text_ref ? rec.text_ref : "";
+  t.size = rec.size;
+  t.attr = rec.attr;
+  t.line = rec.line;
+  t.col = rec.col;
+  if (code == tok_string || code == tok_hollerith) {
+    t.chars.assign(rec.value.text, size_t(rec.size));
+  } else if (code == tok_integer_const || code == tok_label ||
+             code == tok_identifier || code == tok_array_identifier) {
+    t.value = int32_t(rec.value.integer);
   }
+  return t;
+}
 
- private:
-  bool in_if_ = false;
-  int depth_ = 0;
-};
+// Where the parser's token source puts the tokens it hands on.
+inline std::vector<read_token>* parsed_tokens = nullptr;
+
+inline int recording_token_source(token_rec* rec) {
+  const int code = next_parser_token(rec);
+  if (code > 0) parsed_tokens->push_back(copy_token(*rec, code));
+  return code;
+}
 
 class TokenizerTest : public ::testing::Test {
  public:
@@ -172,35 +138,33 @@ class TokenizerTest : public ::testing::Test {
   read_token next() {
     token_rec rec;
     const int code = get_token(&rec);
-    read_token t{};
-    t.code = code;
-    EXPECT_EQ(rec.token_code, code);
-    t.text = rec.text_ref ? rec.text_ref : "";
-    t.size = rec.size;
-    t.attr = rec.attr;
-    t.line = rec.line;
-    t.col = rec.col;
-    if (code == tok_string || code == tok_hollerith) {
-      t.chars.assign(rec.value.text, size_t(rec.size));
-    } else if (code == tok_integer_const || code == tok_label ||
-               code == tok_identifier || code == tok_array_identifier) {
-      t.value = int32_t(rec.value.integer);
-    }
-    return t;
+    return copy_token(rec, code);
   }
 
   // Every token of `text` up to the end of input (the end itself not
-  // included), the modes imitated when `imitate` is set.
+  // included).  With `parse`, the parser reads them, and its actions switch
+  // the tokenizer's modes as in a run (its own messages go to the listing
+  // too); each parse starts a new file outside any program unit.
   std::vector<read_token> read_all(const std::string& text,
-                                   bool imitate = false) {
+                                   bool parse = false) {
     open(text);
     std::vector<read_token> out;
-    mode_imitator modes;
+    if (parse) {
+      open_unit = NO_UNIT;
+      prev_stmt_transfers = this_stmt_transfers = false;
+      reset_unit_tables();
+      init_parser_state();
+      parsed_tokens = &out;
+      grammar_token_source = recording_token_source;
+      run_grammar();
+      grammar_token_source = nullptr;
+      parsed_tokens = nullptr;
+      return out;
+    }
     for (int guard = 0; guard < 100000; guard++) {
       read_token t = next();
       if (t.code <= 0) break;
       out.push_back(t);
-      if (imitate) modes.after(t);
     }
     return out;
   }
@@ -208,8 +172,8 @@ class TokenizerTest : public ::testing::Test {
   // The picture of the tokens of `text` (token_words), without the ends of
   // statement at the end of the file (that of the last statement and the
   // extra one of the file's end).
-  std::string words(const std::string& text, bool imitate = false) {
-    auto tokens = read_all(text, imitate);
+  std::string words(const std::string& text, bool parse = false) {
+    auto tokens = read_all(text, parse);
     while (!tokens.empty() && tokens.back().code == tok_EOS) tokens.pop_back();
     return token_words(tokens);
   }

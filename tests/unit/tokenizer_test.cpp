@@ -15,13 +15,13 @@ namespace {
 struct words_case {
   const char* source;    // one or more lines of fixed-form source
   const char* expected;  // token_words of its tokens
-  bool imitate;          // with the parser's mode switches
+  bool parse;            // read by the parser, which switches the modes
 };
 
 void check_words(TokenizerTest& t, const words_case* cases, size_t n) {
   for (size_t i = 0; i < n; i++) {
     ListCapture out;
-    EXPECT_EQ(t.words(cases[i].source, cases[i].imitate), cases[i].expected)
+    EXPECT_EQ(t.words(cases[i].source, cases[i].parse), cases[i].expected)
         << "source: " << cases[i].source;
   }
 }
@@ -134,8 +134,9 @@ TEST_F(KeywordTest, ImplicitStatements) {
        "IMPLICIT DOUBLEPRECISION ( let:D )", true},
       {"      IMPLICIT CHARACTER*8 (C)\n",
        "IMPLICIT CHARACTER * int:8 ( let:C )", true},
-      // Only type names are keywords in an IMPLICIT list.
-      {"      IMPLICIT READ (R)\n", "IMPLICIT id:READ ( let:R )", true},
+      // Only type names are keywords in an IMPLICIT list (the parser then
+      // rejects the statement, and no letter list follows).
+      {"      IMPLICIT READ (R)\n", "IMPLICIT id:READ ( id:R )", true},
       // Letters only inside the list, and letter mode ends with the
       // statement.
       {"      IMPLICIT REAL (A)\n      AB = 1\n",
