@@ -29,6 +29,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
+# groff renders the manual page for its test, which is skipped without it;
+# as root a missing one is installed, otherwise the build goes on.
+if ! command -v groff > /dev/null && [ "$(id -u)" = 0 ] && command -v apt-get > /dev/null; then
+  echo "Installing groff-base for the manual page test ..." >&2
+  { apt-get update -qq > /dev/null &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq groff-base > /dev/null; } ||
+    echo "Could not install groff-base: the manual page test will be skipped" >&2
+fi
+
 dir=build
 flags=()
 if [ "$mode" = --sanitize ]; then
