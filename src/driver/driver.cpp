@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "base/run.h"
-#include "diag/diag.h"
+#include "diag/findings.h"
 #include "base/options.h"
 #include "lexer/include.h"
 #include "lexer/reader.h"
@@ -103,14 +103,11 @@ void process_file(FILE* in, const std::string& name) {
   }
   declaration_stream = nullptr;
 
-  if (opt::portability_tab && tab_file) {
-    if (*tab_file == outer_file_name) {
-      report_nonportable(NO_LINE, NO_COLUMN, "File");
-    } else {
-      report_nonportable(NO_LINE, NO_COLUMN, "Included file");
-      add_message_text(*tab_file);
-    }
-    add_message_text("contains tabs");
+  if (tab_file) {
+    if (*tab_file == outer_file_name)
+      report(finding::file_has_tabs, NO_LINE, NO_COLUMN);
+    else
+      report(finding::included_file_has_tabs, NO_LINE, NO_COLUMN, *tab_file);
   }
   print_file_summary(name);
 }

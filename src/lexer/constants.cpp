@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstring>
 
-#include "diag/diag.h"
+#include "diag/findings.h"
 #include "base/options.h"
 #include "lexer/reader.h"
 #include "lexer/scanners.h"
@@ -67,7 +67,7 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
 
   if (integer_only) {
     if (digits == 0) {
-      report_error_here("integer expected");
+      report_here(finding::integer_expected);
       advance_char();
     }
     rec->value.integer = int32_t(value);
@@ -76,7 +76,7 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
 
   if (!in_complex && (char_now == 'H' || char_now == 'h')) {
     if (count == 0) {
-      report_error_here("Zero-length hollerith constant");
+      report_here(finding::zero_length_hollerith);
       in_hollerith = false;
       advance_char();
       return tok_bad_token;
@@ -111,7 +111,7 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
       append_token_char(char_now);
       advance_past_blanks();
     }
-    if (!is_digit_char(char_now)) report_error_here("Badly formed real constant");
+    if (!is_digit_char(char_now)) report_here(finding::bad_real_constant);
     while (is_digit_char(char_now)) {
       append_token_char(char_now);
       advance_past_blanks();
@@ -123,11 +123,8 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
     rec->value.integer = int32_t(value);
   } else if (code == tok_real_const) {
     rec->value.real = 0.0;
-    if (opt::truncation_significant_figures &&
-        single_precision_too_long(significant))
-      report_warning(rec->line, rec->col,
-                     "Single-precision real constant has more digits than "
-                     "are stored");
+    if (single_precision_too_long(significant))
+      report(finding::single_precision_digits, rec->line, rec->col);
   } else if (code == tok_dp_const) {
     rec->value.real = 0.0;
   }
@@ -172,8 +169,8 @@ void scan_hollerith(token_rec* rec, int count) {
         if (taken < room) chars[taken] = ' ';
       if (c != '\n') {
         if (taken < count)
-          report_error(last_line, last_col + pad,
-                       "Hollerith constant ends prematurely");
+          report(finding::hollerith_ends_prematurely, last_line,
+                 last_col + pad);
         break;
       }
       if (taken >= count) break;
@@ -232,11 +229,9 @@ void scan_complex(token_rec* rec) {
   const bool imag_double = imag_code == tok_dp_const;
 
   if (real_double != imag_double)
-    report_warning(comma_line, comma_col,
-                   "different precision in real and imaginary parts");
-  else if (real_double && opt::f77_double_complex)
-    report_warning(rec->line, rec->col,
-                   "nonstandard double precision complex constant");
+    report(finding::complex_mixed_precision, comma_line, comma_col);
+  else if (real_double)
+    report(finding::double_complex_constant, rec->line, rec->col);
 
   skip_blanks_now();
   if (char_now == ')') {
@@ -329,7 +324,7 @@ int scan_quoted_chars() {
       continue;
     }
     if (c == EOS || c == EOF) {
-      report_error_here("Closing quote missing from string");
+      report_here(finding::closing_quote_missing);
       break;
     }
     if (c == quote) {
@@ -351,16 +346,10 @@ int scan_quoted_chars() {
       const unsigned line = line_now, col = col_now;
       if (first_backslash) {
         first_backslash = false;
-        if (opt::portability_backslash)
-          report_nonportable(line, col,
-                             "backslash treated incompatibly by some "
-                             "compilers");
+        report(finding::backslash_nonportable, line, col);
       }
       if (opt::source & opt::SOURCE_UNIX_BACKSLASH) {
-        if (opt::f77_backslash) {
-          report_nonstandard(line, col);
-          add_message_text(": backslash escape sequence");
-        }
+        report(finding::backslash_escape, line, col);
         append_token_char(read_escape(quote));
         count++;
         last_col = col_now;
@@ -399,13 +388,10 @@ void scan_string(token_rec* rec) {
   }
 
   if (count == 0) {
-    report_warning(line_now, col_now, "Zero-length string not allowed\n");
+    report(finding::zero_length_string, line_now, col_now);
     count = 1;
   }
-  if (quote != '\'' && opt::f77_quotemark) {
-    report_nonstandard(rec->line, rec->col);
-    add_message_text(": character string should be delimited by apostrophes");
-  }
+  if (quote != '\'') report(finding::string_quotemark, rec->line, rec->col);
   rec->token_code = tok_string;
   store_token_text(rec);
   rec->value.text = rec->text_ref + 1;
@@ -413,9 +399,7 @@ void scan_string(token_rec* rec) {
   // stored (an empty string is taken as one character, its terminator).
   const int stored = token_length - 1;
   rec->size = count <= stored || stored == 0 ? count : stored;
-  if (opt::portability_long_string && count > 255)
-    report_nonportable(line_now, col_now,
-                       "character constant length exceeds 255");
+  if (count > 255) report(finding::long_string, line_now, col_now);
 }
 
 // ---- Typeless constants -------------------------------------------------
@@ -431,8 +415,7 @@ void scan_typeless(token_rec* rec, int base_letter) {
     case 'Z': base = 16; break;
     case 'B': base = 2; break;
     default:
-      report_error(rec->line, rec->col,
-                   "Unknown base for typeless constant -- octal assumed");
+      report(finding::typeless_unknown_base, rec->line, rec->col);
       base = 8;
   }
 
@@ -454,7 +437,7 @@ void scan_typeless(token_rec* rec, int base_letter) {
       while (i < token_length && (token_text[i] == ' ' || token_text[i] == '\t'))
         i++;
     } else {
-      report_error(rec->line, rec->col, "badly formed typeless constant");
+      report(finding::typeless_badly_formed, rec->line, rec->col);
       i++;
     }
   }
@@ -464,5 +447,5 @@ void scan_typeless(token_rec* rec, int base_letter) {
   rec->token_code = tok_integer_const;
   rec->value.integer = int32_t(value);
   store_token_text(rec);
-  if (opt::f77_typeless_constant) report_nonstandard(rec->line, rec->col);
+  report(finding::typeless_constant, rec->line, rec->col);
 }

@@ -4,8 +4,7 @@
 
 #include <climits>
 
-#include "diag/diag.h"
-#include "base/options.h"
+#include "diag/findings.h"
 #include "lexer/reader.h"
 #include "lexer/scanners.h"
 
@@ -39,12 +38,6 @@ static bool take_letter(const char* letters) {
   return false;
 }
 
-static void nonstandard_descriptor(const token_rec* rec, const char* tail) {
-  if (!opt::f77_format_edit_descr) return;
-  report_nonstandard(rec->line, rec->col);
-  add_message_text(tail);
-}
-
 static void scan_edit_descriptor(token_rec* rec) {
   const int letter = upper_char(char_now);
   append_token_char(letter);
@@ -61,11 +54,11 @@ static void scan_edit_descriptor(token_rec* rec) {
       break;
     case 'B':
       if (!take_letter("NZ"))
-        nonstandard_descriptor(rec, ": N or Z expected after B");
+        report(finding::format_b_without_n_or_z, rec->line, rec->col);
       break;
     case 'P':
       if (last_token_class != tok_integer_const)
-        nonstandard_descriptor(rec, ": P must follow a number");
+        report(finding::format_p_without_number, rec->line, rec->col);
       break;
     case 'S':
       take_letter("SP");
@@ -77,11 +70,8 @@ static void scan_edit_descriptor(token_rec* rec) {
     case 'X':
       break;
     default:
-      if (opt::f77_format_edit_descr) {
-        report_nonstandard(rec->line, rec->col);
-        add_message_text(": edit descriptor");
-        add_message_text(std::string_view(token_text, size_t(token_length)));
-      }
+      report(finding::format_edit_descriptor, rec->line, rec->col,
+             std::string_view(token_text, size_t(token_length)));
       read_field();
       break;
   }

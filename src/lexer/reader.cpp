@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "diag/diag.h"
+#include "diag/findings.h"
 #include "base/run.h"
 #include "base/options.h"
 #include "lexer/include.h"
@@ -112,10 +113,7 @@ static bool is_comment_line(const line_buffer& line) {
   const int first = line_char(line, 0);
   if (first == 'C' || first == 'c' || first == '*') return true;
   if (first == 'D' || first == 'd') {
-    if (opt::f77_d_comment) {
-      report_nonstandard(line_ahead, 1);
-      add_message_text(": D in column 1 (treated as comment)");
-    }
+    report(finding::d_comment, line_ahead, 1);
     return true;
   }
   unsigned col = 1;
@@ -126,10 +124,7 @@ static bool is_comment_line(const line_buffer& line) {
       continue;
     }
     if (c == '!' && col != MARK_COLUMN) {
-      if (opt::f77_inline_comment) {
-        report_nonstandard(line_ahead, col);
-        add_message_text(": inline comment");
-      }
+      report(finding::inline_comment, line_ahead, col);
       return true;
     }
     return false;
@@ -143,10 +138,7 @@ static int is_continuation_line(const line_buffer& line, unsigned& mark_col) {
   if (dec_tab_format() && line.length > 0 && line.text[0] == '\t') {
     if (line.length > 1 && is_digit(line_char(line, 1)) &&
         line.text[1] != '0') {
-      if (opt::f77_dec_tab) {
-        report_nonstandard(line_ahead, 7);
-        add_message_text(": continuation mark not in column 6");
-      }
+      report(finding::dec_tab_continuation, line_ahead, 7);
       mark_col = 7;
       return 1;
     }
@@ -227,14 +219,13 @@ static bool parse_line_directive(const line_buffer& line) {
 
 // The current line is leaving the window: report text past column 72.
 static void check_leaving_line() {
-  if (opt::f77_long_line && opt::columns > int(STANDARD_COLUMNS) &&
-      current_long_text) {
-    report_nonstandard(current_line_num, STANDARD_COLUMNS + 1);
-    add_message_text(": significant characters past 72 columns");
-  } else if (opt::pretty_long_line && has_text_past_72(*current_line)) {
-    report_appearance(current_line_num, STANDARD_COLUMNS + 1,
-                      "characters past 72 columns");
-  }
+  if (opt::columns > int(STANDARD_COLUMNS) && current_long_text &&
+      report(finding::long_line, current_line_num, STANDARD_COLUMNS + 1))
+    return;
+  if (finding_on(finding::long_line_appearance) &&
+      has_text_past_72(*current_line))
+    report(finding::long_line_appearance, current_line_num,
+           STANDARD_COLUMNS + 1);
 }
 
 // Reads lines until one that is not a comment line (or the end of input)
@@ -245,10 +236,8 @@ static void read_new_line(bool after_inline_comment) {
   for (;;) {
     if (opt::list) echo_source_line(current_line_num);
     if (!previous_was_comment) check_leaving_line();
-    if (after_inline_comment && opt::f77_inline_comment && !in_hollerith) {
-      report_nonstandard(line_ahead, col_ahead);
-      add_message_text(": inline comment");
-    }
+    if (after_inline_comment && !in_hollerith)
+      report(finding::inline_comment, line_ahead, col_ahead);
     after_inline_comment = false;
 
     // Without a listing, comment lines are simply overwritten.
@@ -285,15 +274,12 @@ static void read_new_line(bool after_inline_comment) {
       ahead_index = mark;
       col_ahead = mark_col;
       if (file_line_count == 1)
-        report_warning(line_ahead, MARK_COLUMN,
-                       "Continuation mark found in first statement of file");
-      if (opt::pretty_continuation && previous_was_comment)
-        report_appearance(line_ahead, MARK_COLUMN,
-                          "Continuation follows comment or blank line");
-      if (++continuation_count == 20 && opt::f77_continuation) {
-        report_nonstandard(line_ahead, MARK_COLUMN);
-        add_message_text(": > 19 continuation lines");
-      }
+        report(finding::continuation_in_first_statement, line_ahead,
+               MARK_COLUMN);
+      if (previous_was_comment)
+        report(finding::continuation_after_comment, line_ahead, MARK_COLUMN);
+      if (++continuation_count == 20)
+        report(finding::too_many_continuations, line_ahead, MARK_COLUMN);
     } else {
       char_ahead = EOS;
       col_ahead = 0;

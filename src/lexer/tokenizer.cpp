@@ -5,6 +5,7 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "diag/findings.h"
 #include "base/run.h"
 #include "base/options.h"
 #include "lexer/include.h"
@@ -73,8 +74,7 @@ static void scan_label(token_rec* rec) {
       advance_char();
     }
   }
-  if (embedded && opt::pretty_embedded_space)
-    report_appearance(rec->line, rec->col, "label has embedded space");
+  if (embedded) report(finding::label_embedded_space, rec->line, rec->col);
   rec->token_code = tok_label;
   rec->value.integer = value;
   store_token_text(rec);
@@ -130,10 +130,9 @@ static void scan_dot_operator(token_rec* rec) {
   if (char_now == '.')
     advance_char();
   else
-    report_error_here("Badly formed logical/relational operator or constant");
+    report_here(finding::bad_dot_operator);
 
-  if (embedded && opt::pretty_embedded_space)
-    report_appearance(rec->line, rec->col, "keyword has embedded space");
+  if (embedded) report(finding::keyword_embedded_space, rec->line, rec->col);
 
   const char* read = token_text + 1;
   const int n = letters_end - 1;
@@ -149,7 +148,7 @@ static void scan_dot_operator(token_rec* rec) {
       }
     }
   }
-  report_error_here("Unknown logical/relational operator or constant");
+  report_here(finding::unknown_dot_operator);
   rec->token_code = tok_bad_token;
   rec->text_ref = alloc_token_text("", 0);
 }
@@ -361,12 +360,15 @@ static void scan_identifier(token_rec* rec) {
   const local_entry* e = hash_table[slot].local;
   rec->token_code = e && e->is_array ? tok_array_identifier : tok_identifier;
 
-  if ((opt::pretty_missing_space && is_name_char(before)) ||
-      (opt::pretty_embedded_space && embedded)) {
-    report_appearance(rec->line, rec->col, "identifier");
-    add_message_text(rec->text_ref);
-    add_message_text(embedded ? "has embedded space"
-                              : "not clearly separated from context");
+  if (embedded) {
+    if (!report(finding::identifier_embedded_space, rec->line, rec->col,
+                rec->text_ref) &&
+        is_name_char(before))
+      report(finding::identifier_embedded_space_unseparated, rec->line,
+             rec->col, rec->text_ref);
+  } else if (is_name_char(before)) {
+    report(finding::identifier_unseparated, rec->line, rec->col,
+           rec->text_ref);
   }
 }
 
@@ -389,11 +391,9 @@ static void skip_preprocessor_line() {
     if (include_depth == 0) outer_file_name = reading_file_name;
   }
   while (char_now != EOS && char_now != EOF) advance_char();
-  if (opt::f77_cpp || !directive) {
-    report_nonstandard(line_now, col_now);
-    add_message_text(": preprocessor directive");
-    if (!directive) add_message_text("(not processed)");
-  }
+  report(directive ? finding::preprocessor_directive
+                   : finding::preprocessor_directive_unprocessed,
+         line_now, col_now);
 }
 
 // ---- The token trace ------------------------------------------------------
@@ -475,7 +475,7 @@ int get_token(token_rec* rec) {
     } else if (c == '#' && col_now == 1) {
       skip_preprocessor_line();
     } else {
-      report_error_here("Illegal character");
+      report_here(finding::illegal_character);
       advance_char();
     }
   }

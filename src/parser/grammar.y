@@ -44,7 +44,7 @@
 %code top {
 #include <cstring>
 
-#include "diag/diag.h"
+#include "diag/findings.h"
 #include "base/options.h"
 #include "parser/grammar.h"
 
@@ -115,19 +115,16 @@ constexpr int32_t attr_saved_complex_context = 0x2000;
 // On a DO statement: a DO WHILE, or a DO without a label.
 constexpr int32_t attr_nonstd_do = 0x20000;
 
-// "Nonstandard syntax" at a token, made when the warning keyword that
-// covers the construct is on.
-static void nonstandard_at(bool keyword_on, const token_rec& at) {
-  if (keyword_on) report_nonstandard(at.line, at.col);
+// A finding at a token.
+static void report_at(finding id, const token_rec& at) {
+  report(id, at.line, at.col);
 }
 
 // FUNCTION name without a parenthesised dummy list: reported at the column
 // just after the name.
 static void missing_parentheses_after(const token_rec& name) {
-  if (!opt::f77_function_noparen) return;
   const unsigned length = name.text_ref ? unsigned(strlen(name.text_ref)) : 0;
-  report_nonstandard(name.line, name.col + length);
-  add_message_text(": parentheses required");
+  report(finding::function_noparen, name.line, name.col + length);
 }
 
 // In letter mode '$' and '_' come as letter tokens too; attr holds the
@@ -136,14 +133,14 @@ static bool is_alphabetic(const token_rec& letter) {
   return letter.attr >= 'A' && letter.attr <= 'Z';
 }
 
-static bool letter_is_nonstandard(const token_rec& letter) {
-  return (letter.attr == '$' && opt::f77_name_dollarsign) ||
-         (letter.attr == '_' && opt::f77_name_underscore);
-}
-
-static void nonalphabetic_letter_at(const token_rec& letter) {
-  report_nonstandard(letter.line, letter.col);
-  add_message_text(": nonalphabetic character");
+// A '$' or '_' among the letters of IMPLICIT, reported at `at` when the
+// keyword for that character is on; true when reported.
+static bool nonalphabetic_letter(const token_rec& letter, const token_rec& at) {
+  if (letter.attr == '$')
+    return report(finding::implicit_letter_dollarsign, at.line, at.col);
+  if (letter.attr == '_')
+    return report(finding::implicit_letter_underscore, at.line, at.col);
+  return false;
 }
 
 // A function name switches complex_context on for its arguments and keeps
@@ -377,7 +374,7 @@ end_stmt
 
 include_stmt
     : tok_INCLUDE tok_string tok_EOS                             /* 24 */
-        { nonstandard_at(opt::f77_include, $1); start_include_file(std::string($2.value.text ? $2.value.text : "", size_t($2.size > 0 ? $2.size : 0)), $1.line); }
+        { report_at(finding::include_statement, $1); start_include_file(std::string($2.value.text ? $2.value.text : "", size_t($2.size > 0 ? $2.size : 0)), $1.line); }
     ;
 
 specification_stmt
@@ -457,9 +454,9 @@ block_opening_stmt
     : logical_if_stmt                                            /* 67 */
     | block_if_stmt                                              /* 68 */
     | do_stmt                                                    /* 69 */
-        { if ($1.attr & attr_nonstd_do) nonstandard_at(opt::f77_do_enddo, $1); }
+        { if ($1.attr & attr_nonstd_do) report_at(finding::do_enddo, $1); }
     | end_do_stmt                                                /* 70 */
-        { nonstandard_at(opt::f77_do_enddo, $1); }
+        { report_at(finding::do_enddo, $1); }
     ;
 
 block_continuing_stmt
@@ -674,7 +671,7 @@ common_var
 
 namelist_stmt
     : tok_NAMELIST namelist_group_list tok_EOS                   /* 140 */
-        { nonstandard_at(opt::f77_namelist, $1); }
+        { report_at(finding::namelist, $1); }
     ;
 
 namelist_group_list
@@ -713,7 +710,7 @@ arith_type_spec
     : sizable_type_name                                          /* 153 */
         { decl_size = 0; decl_len_text = nullptr; }
     | sizable_type_name '*' nonzero_unsigned_int                 /* 154 */
-        { decl_size = int32_t($3.value.integer); decl_len_text = nullptr; nonstandard_at(opt::f77_type_size, $3); }
+        { decl_size = int32_t($3.value.integer); decl_len_text = nullptr; report_at(finding::type_size, $3); }
     | fixed_type_name                                            /* 155 */
     ;
 
@@ -734,11 +731,11 @@ fixed_type_name
     | tok_DOUBLEPRECISION                                        /* 161 */
         { decl_type = TYPE_DOUBLE; decl_size = 0; decl_len_text = nullptr; }
     | tok_DOUBLE tok_COMPLEX                                     /* 162 */
-        { decl_type = TYPE_DCOMPLEX; decl_size = 0; decl_len_text = nullptr; nonstandard_at(opt::f77_double_complex, $1); }
+        { decl_type = TYPE_DCOMPLEX; decl_size = 0; decl_len_text = nullptr; report_at(finding::double_complex_type, $1); }
     | tok_DOUBLECOMPLEX                                          /* 163 */
-        { decl_type = TYPE_DCOMPLEX; decl_size = 0; decl_len_text = nullptr; nonstandard_at(opt::f77_double_complex, $1); }
+        { decl_type = TYPE_DCOMPLEX; decl_size = 0; decl_len_text = nullptr; report_at(finding::double_complex_type, $1); }
     | tok_BYTE                                                   /* 164 */
-        { decl_type = TYPE_INTEGER; decl_size = 1; decl_len_text = nullptr; nonstandard_at(opt::f77_byte, $1); }
+        { decl_type = TYPE_INTEGER; decl_size = 1; decl_len_text = nullptr; report_at(finding::byte_type, $1); }
     ;
 
 character_keyword
@@ -785,7 +782,7 @@ implicit_stmt
         {
           implicit_mode = false;
           if (implicit_none_seen)
-            report_error($1.line, $1.col, "conflicts with IMPLICIT NONE");
+            report_at(finding::implicit_after_implicit_none, $1);
           else
             implicit_seen = true;
         }
@@ -793,9 +790,9 @@ implicit_stmt
         {
           implicit_mode = false;
           if (implicit_seen) {
-            report_error($1.line, $1.col, "conflicts with IMPLICIT statement");
+            report_at(finding::implicit_none_after_implicit, $1);
           } else {
-            nonstandard_at(opt::f77_implicit_none, $2);
+            report_at(finding::implicit_none, $2);
             implicit_none_seen = true;
           }
         }
@@ -831,11 +828,12 @@ letter_range_list
 
 letter_range
     : tok_letter                                                 /* 187 */
-        { if (letter_is_nonstandard($1)) nonalphabetic_letter_at($1); }
+        { nonalphabetic_letter($1, $1); }
     | tok_letter '-' tok_letter                                  /* 188 */
         {
-          if (letter_is_nonstandard($1) || letter_is_nonstandard($3))
-            nonalphabetic_letter_at(is_alphabetic($1) ? $3 : $1);
+          // One report for the range, at its first nonalphabetic letter.
+          const token_rec& at = is_alphabetic($1) ? $3 : $1;
+          if (!nonalphabetic_letter($1, at)) nonalphabetic_letter($3, at);
         }
     ;
 
@@ -849,7 +847,7 @@ len_spec
 parameter_stmt
     : tok_PARAMETER '(' parameter_defn_list ')' tok_EOS          /* 192 */
     | tok_PARAMETER parameter_defn_list tok_EOS                  /* 193 */
-        { nonstandard_at(opt::f77_param_noparen, $1); }
+        { report_at(finding::parameter_noparen, $1); }
     ;
 
 parameter_defn_list
@@ -887,7 +885,7 @@ intrinsic_name_list
 
 pointer_stmt
     : tok_POINTER pointer_pair_list tok_EOS                      /* 204 */
-        { nonstandard_at(opt::f77_pointer, $1); }
+        { report_at(finding::pointer, $1); }
     ;
 
 pointer_pair_list
@@ -1225,9 +1223,9 @@ read_keyword
 
 accept_stmt
     : tok_ACCEPT format_id tok_EOS                               /* 304 */
-        { nonstandard_at(opt::f77_accept_type, $1); }
+        { report_at(finding::accept_type, $1); }
     | tok_ACCEPT format_id ',' io_list tok_EOS                   /* 305 */
-        { nonstandard_at(opt::f77_accept_type, $1); }
+        { report_at(finding::accept_type, $1); }
     ;
 
 print_stmt
@@ -1251,7 +1249,7 @@ print_stmt
 
 type_out_stmt
     : tok_TYPE format_id tok_EOS                                 /* 310 */
-        { nonstandard_at(opt::f77_accept_type, $1); }
+        { report_at(finding::accept_type, $1); }
     ;
 
 type_list_start
@@ -1267,7 +1265,7 @@ type_list_end
 type_out_stmt
     : tok_TYPE format_id ',' type_list_start io_list type_list_end
         tok_EOS                                                    /* 313 */
-        { nonstandard_at(opt::f77_accept_type, $1); }
+        { report_at(finding::accept_type, $1); }
     ;
 
 control_info_list
@@ -1415,7 +1413,7 @@ format_separator
     | ':'                                                        /* 366 */
     | '.'                                                        /* 367 */
     | format_dollar                                              /* 368 */
-        { nonstandard_at(opt::f77_format_dollarsign, $1); }
+        { report_at(finding::format_dollarsign, $1); }
     ;
 
 format_dollar
@@ -1440,7 +1438,7 @@ variable_format_end
 
 variable_format_expr
     : '<' variable_format_start int_expr variable_format_end '>' /* 375 */
-        { nonstandard_at(opt::f77_variable_format, $1); }
+        { report_at(finding::variable_format, $1); }
     ;
 
 /* ---- Statement functions, CALL, RETURN, function references ------------ */
@@ -1610,9 +1608,7 @@ literal_const
     | tok_string                                                 /* 433 */
     | tok_hollerith                                              /* 434 */
         {
-          if (opt::portability_hollerith)
-            report_warning($1.line, $1.col,
-                           "hollerith constant may not be portable");
+          report_at(finding::hollerith_constant, $1);
         }
     | tok_logical_const                                          /* 435 */
     ;
@@ -1623,10 +1619,7 @@ numeric_const
     | tok_dp_const                                               /* 438 */
     | tok_quad_const                                             /* 439 */
         {
-          if (opt::f77_quad_constant) {
-            report_nonstandard($1.line, $1.col);
-            add_message_text(": quad precision constant");
-          }
+          report_at(finding::quad_constant, $1);
         }
     | tok_complex_const                                          /* 440 */
     | tok_dcomplex_const                                         /* 441 */
@@ -1760,12 +1753,12 @@ static int grammar_lex(token_rec* value) {
 
 // A syntax error met while not recovering from another.
 static int yyreport_syntax_error(const yypcontext_t*) {
-  report_error_here("parse error");
+  report_here(finding::parse_error);
   return 0;
 }
 
 // With custom syntax-error reports the parser calls this only when its
 // stacks would grow beyond YYMAXDEPTH.
 static void grammar_error(const char*) {
-  report_error_here("parser stack overflow");
+  report_here(finding::parser_stack_overflow);
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "diag/diag.h"
+#include "diag/findings.h"
 #include "base/options.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
@@ -48,10 +48,8 @@ void init_parser_state() {
 }
 
 void check_stmt_order(const token_rec& stmt, order_class level) {
-  if (stmt_level > level && opt::f77_statement_order) {
-    report_nonstandard(stmt.line, NO_COLUMN);
-    add_message_text(": Statement out of order.");
-  }
+  if (stmt_level > level)
+    report(finding::statement_order, stmt.line, NO_COLUMN);
   set_order_level(level);
 }
 
@@ -61,8 +59,8 @@ static unsigned line_of(const token_rec* stmt) { return stmt ? stmt->line : line
 void end_of_module(const token_rec* stmt) {
   units_processed++;
   if (open_unit != NO_UNIT) {
-    if (executable_count == 0 && unit_type != TYPE_BLOCKDATA && opt::general_checks)
-      report_warning(line_of(stmt), NO_COLUMN, "Module contains no executable statements");
+    if (executable_count == 0 && unit_type != TYPE_BLOCKDATA)
+      report(finding::no_executable_statements, line_of(stmt), NO_COLUMN);
     if (opt::list && stmt) echo_source_line(stmt->line);
     check_declarations(open_unit);
     transfer_to_global(open_unit);
@@ -79,8 +77,9 @@ void end_of_module(const token_rec* stmt) {
 
 void end_unit_if_open(const token_rec* stmt) {
   if (stmt_level > ORDER_NONE) {
-    report_error(line_of(stmt), NO_COLUMN, "missing END statement inserted");
-    add_message_text(stmt ? "prior to statement" : "at end of file");
+    report(stmt ? finding::missing_end_before_statement
+                : finding::missing_end_at_end_of_file,
+           line_of(stmt), NO_COLUMN);
     end_of_module(stmt);
     prev_stmt_transfers = this_stmt_transfers = false;
   }
@@ -130,7 +129,8 @@ void labeled_statement_done() {
 
 void unlabeled_statement_done(const token_rec& stmt) {
   if (!stmt_is_executable) return;
-  if (prev_stmt_transfers) report_error(stmt.line, NO_COLUMN, "No path to this statement");
+  if (prev_stmt_transfers)
+    report(finding::no_path_to_statement, stmt.line, NO_COLUMN);
   prev_stmt_transfers = this_stmt_transfers;
 }
 

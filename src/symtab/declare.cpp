@@ -1,6 +1,6 @@
 #include "symtab/declare.h"
 
-#include "diag/diag.h"
+#include "diag/findings.h"
 #include "base/run.h"
 #include "base/options.h"
 #include "symtab/pools.h"
@@ -70,7 +70,7 @@ void declare_entry(const token_rec& name, token_rec* dummies, int unit_slot) {
     case TYPE_COMMON:
     case TYPE_PROGRAM:
     case TYPE_BLOCKDATA:
-      report_error(name.line, NO_COLUMN, "You cannot have an entry statement here");
+      report(finding::entry_not_allowed, name.line, NO_COLUMN);
       break;
     default:
       define_module(TYPE_UNDEF, 0, nullptr, name, dummies);
@@ -81,7 +81,7 @@ void declare_entry(const token_rec& name, token_rec* dummies, int unit_slot) {
 void check_return(int unit_slot, const token_rec& at) {
   const int type = unit_type_of(unit_slot);
   if ((type == TYPE_PROGRAM || type == TYPE_BLOCKDATA) && at.token_code == tok_RETURN)
-    report_error(at.line, at.col, "You cannot have a RETURN statement here!");
+    report(finding::return_not_allowed, at.line, at.col);
   // Function values never set are judged once usage is tracked.
 }
 
@@ -91,13 +91,12 @@ void declare_array(const token_rec& name, int dims, int32_t elements) {
   if (!e) {
     e = add_local_entry(slot, TYPE_UNDEF, CLASS_VAR);
   } else if (e->storage_class != CLASS_VAR) {
-    report_error(name.line, name.col, "Entity cannot be dimensioned:");
-    add_message_text(slot_name(slot));
+    report(finding::cannot_dimension, name.line, name.col, slot_name(slot));
     return;
   }
   e->is_array = true;
   if (e->info.shape != 0) {
-    report_error(name.line, name.col, "Array redimensioned");
+    report(finding::array_redimensioned, name.line, name.col);
     return;
   }
   e->info.shape = make_shape_code(elements, dims);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "diag/diag.h"
+#include "diag/findings.h"
 #include "base/options.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
@@ -115,16 +115,14 @@ int32_t const_int_value(const token_rec* t) {
     const local_entry* e =
         slot >= 0 && slot < HASH_SIZE ? hash_table[slot].local : nullptr;
     if (!e || !e->is_parameter || !e->info.param) {
-      report_error(t->line, t->col, "symbolic constant required");
+      report(finding::symbolic_constant_required, t->line, t->col);
       return 0;
     }
     // Only an integer constant stores an integer value.
     return effective_type(e) == TYPE_INTEGER ? e->info.param->value.integer : 0;
   }
   if (t->attr & attr_constant_expr) {
-    if (opt::general_checks)
-      report_warning(t->line, t->col,
-                     "Constant not evaluated: value of 0 assumed");
+    report(finding::constant_not_evaluated, t->line, t->col);
     return 0;
   }
   return 0;
