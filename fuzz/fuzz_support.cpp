@@ -108,28 +108,9 @@ void fuzz_reset_state(const uint8_t* data, size_t size) {
   opt::wordsize_in_force = opt::wordsize;
 
   list_stream = listing;
-  project_stream = declaration_stream = nullptr;
-  first_file_name.reset();
-  file_error_count = file_warning_count = 0;
-  total_line_count = stmt_line_count = 0;
-
-  // Tables and pools, the global table and the global strings included.
-  init_symbol_tables();
-
-  // The parser's bookkeeping across units and files.
-  stmt_level = 0;
-  executable_count = 0;
-  stmt_is_executable = false;
-  this_stmt_transfers = prev_stmt_transfers = false;
-  open_unit = NO_UNIT;
-  unit_type = TYPE_PROGRAM;
-  stmt_class_before = 0;
-  stmt_class_now = 0;
-  stmt_line = 0;
-  implicit_seen = implicit_none_seen = save_all_seen = false;
-  unnamed_block_data_count = 0;
-  units_processed = 0;
-  stmt_first_token = token_rec{};
+  // Streams, counts, tables, the reader, the tokenizer and the parser's
+  // bookkeeping across units and files.
+  reset_run_state();
 }
 
 void fuzz_source_file(const uint8_t* data, size_t size) {

@@ -19,6 +19,17 @@ unsigned file_counter = 0;
 unsigned files_processed = 0;
 std::vector<std::string> include_directories;
 
+void reset_run_files() {
+  project_stream = declaration_stream = nullptr;
+  declaration_file_name.clear();
+  reading_file_name.clear();
+  outer_file_name.clear();
+  first_file_name.reset();
+  include_depth = 0;
+  include_line_num = 1;
+  file_counter = files_processed = 0;
+}
+
 void run_message(const char* fmt, ...) {
   fflush(list_stream);
   va_list ap;

@@ -38,6 +38,11 @@ extern unsigned file_counter;
 // File arguments met, plus 1 for standard input.
 extern unsigned files_processed;
 
+// The streams, file names and counters above back to their start-up
+// values (list_stream and the include directories, which the settings
+// choose, stay as they are).
+void reset_run_files();
+
 // The name used for standard input.
 inline constexpr const char* STD_INPUT_NAME = "std_input";
 

@@ -11,6 +11,8 @@ unsigned file_error_count = 0;
 unsigned file_warning_count = 0;
 int msg_column = 1;
 
+void reset_file_counts() { file_error_count = file_warning_count = 0; }
+
 // Decimal digits of n as counted for wrapping: 1 to 5.
 static int dig(unsigned n) {
   if (n >= 10000) return 5;

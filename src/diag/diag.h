@@ -8,8 +8,12 @@
 
 #include <string_view>
 
+// Errors and warnings reported since the last file summary.
 extern unsigned file_error_count;
 extern unsigned file_warning_count;
+// Both counts back to 0: at the start of the run and after each file's
+// summary.
+void reset_file_counts();
 // The output column the message being written has reached (1 = start).
 extern int msg_column;
 

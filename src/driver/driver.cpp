@@ -13,6 +13,7 @@
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
 #include "parser/parser.h"
+#include "parser/units.h"
 #include "progcheck/progcheck.h"
 #include "project/project.h"
 #include "symtab/intrinsic.h"
@@ -55,8 +56,7 @@ void print_file_summary(const std::string& name) {
     fprintf(list_stream, "\n %u warning%s issued in file %s", w,
             w == 1 ? "" : "s", name.c_str());
   if (spaced) fputs("\n", list_stream);
-  file_error_count = 0;
-  file_warning_count = 0;
+  reset_file_counts();
 }
 
 void open_output_file(const std::optional<std::string>& name) {
@@ -85,9 +85,27 @@ void fix_wordsize() {
   }
 }
 
+void reset_run_state() {
+  reset_run_files();
+  started_processing = last_input_was_stdin = file_argument_seen = false;
+  reset_file_counts();
+  reset_reader_for_run();
+  reset_tokenizer_for_run();
+  reset_parser_for_run();
+  init_symbol_tables();
+}
+
+// The reader, the tokenizer and the parser at the start of a top-level
+// file.
+static void reset_file_state(FILE* in) {
+  reset_reader_for_file(in);
+  reset_tokenizer_for_file();
+  reset_parser_for_file();
+}
+
 void process_file(FILE* in, const std::string& name) {
   reading_file_name = outer_file_name = name;
-  reset_reader_for_file(in);
+  reset_file_state(in);
   parse_file();
   finish_reader();
 
@@ -244,8 +262,6 @@ void print_resource_report() {}
 
 [[noreturn]] void scrutor_main(int argc, char** argv) {
   list_stream = stdout;
-  project_stream = nullptr;
-  file_error_count = file_warning_count = 0;
 
   read_environment_options();
   read_startup_file();
@@ -253,7 +269,7 @@ void print_resource_report() {}
 
   build_keytab_index();
   build_intrinsic_table();
-  init_symbol_tables();
+  reset_run_state();
 
   for (int i = 1; i < argc; i++) {
     const std::string a = argv[i];

@@ -9,7 +9,14 @@
 // Entry point of the whole run; never returns.
 [[noreturn]] void scrutor_main(int argc, char** argv);
 
-// Processes one opened source input; `name` is shown in messages.
+// Everything the run keeps back to its start-up value, the settings
+// excepted: the run's streams, names and counters, the diagnostics' counts,
+// the reader's line counts and window, the tokenizer's modes, the parser's
+// bookkeeping and the symbol tables.  The driver calls it once at start-up.
+void reset_run_state();
+
+// Processes one opened source input; `name` is shown in messages.  The
+// reader, the tokenizer and the parser are reset for the file first.
 void process_file(FILE* in, const std::string& name);
 
 void print_banner();

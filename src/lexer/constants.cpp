@@ -15,9 +15,9 @@
 // ---- Numbers ---------------------------------------------------------
 
 bool dot_is_operator() {
-  if (char_ahead == EOS || char_ahead == EOF) return false;
+  if (window.char_ahead == EOS || window.char_ahead == EOF) return false;
   skip_blanks_ahead();
-  const int c = upper_char(char_ahead);
+  const int c = upper_char(window.char_ahead);
   if (!is_letter_char(c)) return false;  // a fraction
   if (c == 'D' || c == 'Q') return false;  // an exponent: 1.D0
   if (c == 'E') {
@@ -30,7 +30,7 @@ bool dot_is_operator() {
 }
 
 // Whether the next character of the window is a blank or a tab.
-static bool blank_ahead() { return char_ahead == ' ' || char_ahead == '\t'; }
+static bool blank_ahead() { return window.char_ahead == ' ' || window.char_ahead == '\t'; }
 
 static bool single_precision_too_long(int significant) {
   if (opt::wordsize_in_force == 0) return significant > 7;
@@ -43,24 +43,24 @@ static bool single_precision_too_long(int significant) {
 // complex constant is always a full number and its text is left for
 // scan_complex to store.
 static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
-  stmt_start_mode = false;
-  const bool integer_only = integer_only_context && !in_complex;
+  window.stmt_start_mode = false;
+  const bool integer_only = modes.integer_only_context && !in_complex;
   // The value of an integer wraps to 32 bits; the count of a Hollerith
   // constant is kept apart so that a huge count cannot wrap to a small one.
   uint32_t value = 0;
   long count = 0;
   int digits = 0, significant = 0;
 
-  while (is_digit_char(char_now)) {
-    const int d = char_now - '0';
+  while (is_digit_char(window.char_now)) {
+    const int d = window.char_now - '0';
     value = value * 10u + uint32_t(d);
     if (count <= INT_MAX / 10) count = count * 10 + d;
     digits++;
     if (significant > 0 || d != 0) significant++;
     if (!integer_only && !in_complex &&
-        (char_ahead == 'H' || char_ahead == 'h'))
-      in_hollerith = true;
-    append_token_char(char_now);
+        (window.char_ahead == 'H' || window.char_ahead == 'h'))
+      window.in_hollerith = true;
+    append_token_char(window.char_now);
     if (!integer_only && blank_ahead()) append_token_char(' ');
     advance_past_blanks();
   }
@@ -74,10 +74,10 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
     return tok_integer_const;
   }
 
-  if (!in_complex && (char_now == 'H' || char_now == 'h')) {
+  if (!in_complex && (window.char_now == 'H' || window.char_now == 'h')) {
     if (count == 0) {
       report_here(finding::zero_length_hollerith);
-      in_hollerith = false;
+      window.in_hollerith = false;
       advance_char();
       return tok_bad_token;
     }
@@ -88,32 +88,32 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
 
   int code = tok_integer_const;
   skip_blanks_ahead();
-  if (char_now == '.' && !dot_is_operator()) {
+  if (window.char_now == '.' && !dot_is_operator()) {
     code = tok_real_const;
     if (digits > 0 || !dot_written) append_token_char('.');
     advance_past_blanks();
-    while (is_digit_char(char_now)) {
-      if (significant > 0 || char_now != '0') significant++;
-      append_token_char(char_now);
+    while (is_digit_char(window.char_now)) {
+      if (significant > 0 || window.char_now != '0') significant++;
+      append_token_char(window.char_now);
       if (blank_ahead()) append_token_char(' ');
       advance_past_blanks();
     }
   }
 
-  const int letter = upper_char(char_now);
+  const int letter = upper_char(window.char_now);
   if (letter == 'E' || letter == 'D' || letter == 'Q') {
     code = letter == 'E'   ? tok_real_const
            : letter == 'D' ? tok_dp_const
                            : tok_quad_const;
     append_token_char(letter);
     advance_past_blanks();
-    if (char_now == '+' || char_now == '-') {
-      append_token_char(char_now);
+    if (window.char_now == '+' || window.char_now == '-') {
+      append_token_char(window.char_now);
       advance_past_blanks();
     }
-    if (!is_digit_char(char_now)) report_here(finding::bad_real_constant);
-    while (is_digit_char(char_now)) {
-      append_token_char(char_now);
+    if (!is_digit_char(window.char_now)) report_here(finding::bad_real_constant);
+    while (is_digit_char(window.char_now)) {
+      append_token_char(window.char_now);
       advance_past_blanks();
     }
   }
@@ -132,7 +132,7 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
 }
 
 void scan_number(token_rec* rec) {
-  const bool dot_written = char_now == '.';
+  const bool dot_written = window.char_now == '.';
   const int code = read_number(rec, false, dot_written);
   rec->token_code = code;
   if (code != tok_hollerith) store_token_text(rec);
@@ -152,15 +152,15 @@ void scan_hollerith(token_rec* rec, int count) {
   char* chars = stored + prefix;
 
   int taken = 0;  // characters of the constant so far, added blanks too
-  unsigned last_line = line_now, last_col = col_now;  // where the 'H' stands
+  unsigned last_line = window.line_now, last_col = window.col_now;  // where the 'H' stands
   const unsigned columns = unsigned(opt::columns);
 
   // The reader looks one character ahead: it must know, as it reads each
   // character, whether that one still belongs to the constant.
-  in_hollerith = count >= 2;
+  window.in_hollerith = count >= 2;
   advance_char();
   while (taken < count) {
-    const int c = char_now;
+    const int c = window.char_now;
     if (c == '\n' || c == EOS || c == EOF) {
       // The line is taken as padded with blanks up to the columns limit.
       unsigned pad = columns > last_col ? columns - last_col : 0;
@@ -175,20 +175,20 @@ void scan_hollerith(token_rec* rec, int count) {
       }
       if (taken >= count) break;
       // Reading goes on after the continuation mark.
-      last_line = line_now;
-      last_col = col_now;
-      in_hollerith = count - taken >= 2;
+      last_line = window.line_now;
+      last_col = window.col_now;
+      window.in_hollerith = count - taken >= 2;
       advance_char();
       continue;
     }
     if (taken < room) chars[taken] = char(c);
     taken++;
-    last_line = line_now;
-    last_col = last_column_of(c, col_now);
-    in_hollerith = count - taken >= 2;
+    last_line = window.line_now;
+    last_col = last_column_of(c, window.col_now);
+    window.in_hollerith = count - taken >= 2;
     advance_char();
   }
-  in_hollerith = false;
+  window.in_hollerith = false;
 
   rec->token_code = tok_hollerith;
   rec->text_ref = stored;
@@ -200,14 +200,14 @@ void scan_hollerith(token_rec* rec, int count) {
 
 // At char_now: an optional sign, appended, and the blanks after it.
 static void take_sign() {
-  if (char_now == '+' || char_now == '-') {
-    append_token_char(char_now);
+  if (window.char_now == '+' || window.char_now == '-') {
+    append_token_char(window.char_now);
     advance_past_blanks();
   }
 }
 
 void scan_complex(token_rec* rec) {
-  stmt_start_mode = false;
+  window.stmt_start_mode = false;
   advance_past_blanks();  // past the '(' already in the text
   take_sign();
   const int real_code = read_number(rec, true, false);
@@ -215,16 +215,16 @@ void scan_complex(token_rec* rec) {
   const bool real_double = real_code == tok_dp_const;
 
   skip_blanks_now();
-  const unsigned comma_line = line_now, comma_col = col_now;
-  if (char_now == ',') {
+  const unsigned comma_line = window.line_now, comma_col = window.col_now;
+  if (window.char_now == ',') {
     append_token_char(',');
     if (blank_ahead()) append_token_char(' ');
     advance_past_blanks();
   }
   take_sign();
   token_rec part{};
-  part.line = line_now;
-  part.col = uint8_t(col_now);
+  part.line = window.line_now;
+  part.col = uint8_t(window.col_now);
   const int imag_code = read_number(&part, true, false);
   const bool imag_double = imag_code == tok_dp_const;
 
@@ -234,7 +234,7 @@ void scan_complex(token_rec* rec) {
     report(finding::double_complex_constant, rec->line, rec->col);
 
   skip_blanks_now();
-  if (char_now == ')') {
+  if (window.char_now == ')') {
     append_token_char(')');
     advance_char();
   }
@@ -260,17 +260,17 @@ static bool is_hex_digit(int c) {
 static int read_escape(int quote) {
   // Stepping onto an escaped quote: with in_string on the reader would
   // take that quote for the closing one and a '!' after it for a comment.
-  if (char_ahead == quote) in_string = false;
+  if (window.char_ahead == quote) window.in_string = false;
   advance_char();
-  in_string = true;
-  const int c = char_now;
+  window.in_string = true;
+  const int c = window.char_now;
   // Any number of digits may follow; only the low 8 bits of the value
   // count, so it is kept unsigned, where it wraps.
   if (is_digit_char(c)) {
     unsigned value = unsigned(c - '0');
-    while (is_digit_char(char_ahead)) {
+    while (is_digit_char(window.char_ahead)) {
       advance_char();
-      value = value * 8 + unsigned(char_now - '0');
+      value = value * 8 + unsigned(window.char_now - '0');
     }
     return int(value & 0xFF);
   }
@@ -278,14 +278,14 @@ static int read_escape(int quote) {
     case 'x':
       // Without a digit or letter after it the x stands for itself, so
       // that the closing quote or the end of the statement is not eaten.
-      if (!is_digit_char(char_ahead) && !is_letter_char(char_ahead))
+      if (!is_digit_char(window.char_ahead) && !is_letter_char(window.char_ahead))
         return 'x';
       advance_char();
       {
-        unsigned value = unsigned(hex_value(char_now));
-        while (is_hex_digit(char_ahead)) {
+        unsigned value = unsigned(hex_value(window.char_now));
+        while (is_hex_digit(window.char_ahead)) {
           advance_char();
-          value = value * 16 + unsigned(hex_value(char_now));
+          value = value * 16 + unsigned(hex_value(window.char_now));
         }
         return int(value & 0xFF);
       }
@@ -302,24 +302,24 @@ static int read_escape(int quote) {
 }
 
 int scan_quoted_chars() {
-  const int quote = char_now;
-  quote_char = char(quote);
-  in_string = true;
+  const int quote = window.char_now;
+  window.quote_char = char(quote);
+  window.in_string = true;
   append_token_char(quote);
   const unsigned columns = unsigned(opt::columns);
-  unsigned last_col = col_now;
+  unsigned last_col = window.col_now;
   bool first_backslash = true;
   int count = 0;
   advance_char();
 
   for (;;) {
-    const int c = char_now;
+    const int c = window.char_now;
     if (c == '\n') {
       // A continuation: the line counts as padded with blanks up to the
       // columns limit.
       for (unsigned col = last_col; col < columns; col++, count++)
         append_token_char(' ');
-      last_col = col_now;
+      last_col = window.col_now;
       advance_char();
       continue;
     }
@@ -328,22 +328,22 @@ int scan_quoted_chars() {
       break;
     }
     if (c == quote) {
-      in_string = false;
+      window.in_string = false;
       // A quote in the last column may be doubled on the next line.
-      if (char_ahead == '\n' && col_now == columns) advance_char();
+      if (window.char_ahead == '\n' && window.col_now == columns) advance_char();
       advance_char();
-      if (char_now == quote) {
-        in_string = true;
+      if (window.char_now == quote) {
+        window.in_string = true;
         append_token_char(quote);
         count++;
-        last_col = col_now;
+        last_col = window.col_now;
         advance_char();
         continue;
       }
       break;
     }
     if (c == '\\') {
-      const unsigned line = line_now, col = col_now;
+      const unsigned line = window.line_now, col = window.col_now;
       if (first_backslash) {
         first_backslash = false;
         report(finding::backslash_nonportable, line, col);
@@ -352,33 +352,33 @@ int scan_quoted_chars() {
         report(finding::backslash_escape, line, col);
         append_token_char(read_escape(quote));
         count++;
-        last_col = col_now;
+        last_col = window.col_now;
         advance_char();
         continue;
       }
     }
     append_token_char(c);
     count++;
-    last_col = last_column_of(c, col_now);
+    last_col = last_column_of(c, window.col_now);
     advance_char();
   }
-  in_string = false;
+  window.in_string = false;
   return count;
 }
 
 void scan_string(token_rec* rec) {
-  stmt_start_mode = false;
-  const int quote = char_now;
+  window.stmt_start_mode = false;
+  const int quote = window.char_now;
   int count = scan_quoted_chars();
   // An escaped end of statement may have let the string run on into the
   // next line, past a statement start.
-  stmt_start_mode = false;
+  window.stmt_start_mode = false;
 
-  if (!format_mode && char_now != EOS) {
+  if (!modes.format_mode && window.char_now != EOS) {
     skip_blanks_now();
-    if (is_letter_char(char_now)) {
+    if (is_letter_char(window.char_now)) {
       // The digits of a typeless constant written with its base last.
-      const int letter = upper_char(char_now);
+      const int letter = upper_char(window.char_now);
       append_token_char(quote);
       append_token_char(letter);
       advance_char();
@@ -388,7 +388,7 @@ void scan_string(token_rec* rec) {
   }
 
   if (count == 0) {
-    report(finding::zero_length_string, line_now, col_now);
+    report(finding::zero_length_string, window.line_now, window.col_now);
     count = 1;
   }
   if (quote != '\'') report(finding::string_quotemark, rec->line, rec->col);
@@ -399,7 +399,7 @@ void scan_string(token_rec* rec) {
   // stored (an empty string is taken as one character, its terminator).
   const int stored = token_length - 1;
   rec->size = count <= stored || stored == 0 ? count : stored;
-  if (count > 255) report(finding::long_string, line_now, col_now);
+  if (count > 255) report(finding::long_string, window.line_now, window.col_now);
 }
 
 // ---- Typeless constants -------------------------------------------------
@@ -407,7 +407,7 @@ void scan_string(token_rec* rec) {
 static bool is_quote(int c) { return c == '\'' || c == '"'; }
 
 void scan_typeless(token_rec* rec, int base_letter) {
-  stmt_start_mode = false;
+  window.stmt_start_mode = false;
   uint32_t base;
   switch (upper_char(base_letter)) {
     case 'O': base = 8; break;

@@ -10,15 +10,15 @@
 
 // The digits of a field width and, after a '.', of its decimal part.
 static void read_field() {
-  while (is_digit_char(char_now)) {
-    append_token_char(char_now);
+  while (is_digit_char(window.char_now)) {
+    append_token_char(window.char_now);
     advance_past_blanks();
   }
-  if (char_now == '.') {
+  if (window.char_now == '.') {
     append_token_char('.');
     advance_past_blanks();
-    while (is_digit_char(char_now)) {
-      append_token_char(char_now);
+    while (is_digit_char(window.char_now)) {
+      append_token_char(window.char_now);
       advance_past_blanks();
     }
   }
@@ -27,7 +27,7 @@ static void read_field() {
 // When the letter at char_now is one of `letters` (either case): appends
 // it in upper case and moves past it and the blanks after it.
 static bool take_letter(const char* letters) {
-  const int c = upper_char(char_now);
+  const int c = upper_char(window.char_now);
   for (; *letters; letters++) {
     if (c == *letters) {
       append_token_char(c);
@@ -39,7 +39,7 @@ static bool take_letter(const char* letters) {
 }
 
 static void scan_edit_descriptor(token_rec* rec) {
-  const int letter = upper_char(char_now);
+  const int letter = upper_char(window.char_now);
   append_token_char(letter);
   advance_past_blanks();
   switch (letter) {
@@ -57,7 +57,7 @@ static void scan_edit_descriptor(token_rec* rec) {
         report(finding::format_b_without_n_or_z, rec->line, rec->col);
       break;
     case 'P':
-      if (last_token_class != tok_integer_const)
+      if (modes.last_token_class != tok_integer_const)
         report(finding::format_p_without_number, rec->line, rec->col);
       break;
     case 'S':
@@ -80,22 +80,22 @@ static void scan_edit_descriptor(token_rec* rec) {
 }
 
 void scan_format_item(token_rec* rec) {
-  stmt_start_mode = false;
-  const int c = char_now;
+  window.stmt_start_mode = false;
+  const int c = window.char_now;
   if (c == EOS) {
     scan_punct(rec);
   } else if (is_digit_char(c)) {
     uint32_t value = 0;
     long count = 0;
-    while (is_digit_char(char_now)) {
-      const int d = char_now - '0';
+    while (is_digit_char(window.char_now)) {
+      const int d = window.char_now - '0';
       value = value * 10u + uint32_t(d);
       if (count <= INT_MAX / 10) count = count * 10 + d;
-      if (char_ahead == 'H' || char_ahead == 'h') in_hollerith = true;
-      append_token_char(char_now);
+      if (window.char_ahead == 'H' || window.char_ahead == 'h') window.in_hollerith = true;
+      append_token_char(window.char_now);
       advance_past_blanks();
     }
-    if (char_now == 'H' || char_now == 'h') {
+    if (window.char_now == 'H' || window.char_now == 'h') {
       scan_hollerith(rec, int(count > INT_MAX ? INT_MAX : count));
       return;
     }

@@ -53,7 +53,7 @@ static FILE* find_include_file(std::string& name) {
 
 static bool push_include(const std::string& name, FILE* stream, unsigned line) {
   if (include_depth == MAX_INCLUDE_DEPTH) {
-    report_internal_error(INTERNAL_NONFATAL, line_now, NO_COLUMN, "include files nested too deep");
+    report_internal_error(INTERNAL_NONFATAL, window.line_now, NO_COLUMN, "include files nested too deep");
     return false;
   }
   if (include_depth == 0) include_line_num = line;
@@ -102,7 +102,7 @@ bool pop_include() {
   include_depth--;
   const reader_frame& frame = include_stack[include_depth];
   if (opt::list) {
-    echo_source_line(line_ahead);
+    echo_source_line(window.line_ahead);
     fprintf(list_stream, "\nResuming file %s:", frame.file_name.c_str());
   }
   fclose(reader_input());

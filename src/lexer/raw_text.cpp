@@ -15,10 +15,10 @@ static bool is_raw_white(int c) {
 raw_text raw_text_ahead() {
   raw_text r{lookahead_line_text(), 0, 0};
   const int index = lookahead_index();
-  if (char_ahead == EOS || char_ahead == EOF || index < 0) return r;
+  if (window.char_ahead == EOS || window.char_ahead == EOF || index < 0) return r;
   // Text beyond the statement columns is not part of the statement.
   const int length = lookahead_line_length();
-  unsigned col = col_ahead;
+  unsigned col = window.col_ahead;
   int end = index;
   while (end < length && col <= unsigned(opt::columns)) {
     col = r.text[end] == '\t' ? next_tab_stop(col) : col + 1;
@@ -26,7 +26,7 @@ raw_text raw_text_ahead() {
   }
   // At a continuation the window holds a line feed for the mark, which
   // stands in the raw text; the statement text follows it.
-  r.start = char_ahead == '\n' ? index + 1 : index;
+  r.start = window.char_ahead == '\n' ? index + 1 : index;
   r.end = end;
   if (r.start > r.end) r.start = r.end;
   return r;

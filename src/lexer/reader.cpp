@@ -1,7 +1,6 @@
 #include "lexer/reader.h"
 
 #include <cstring>
-#include <utility>
 
 #include "diag/diag.h"
 #include "diag/findings.h"
@@ -9,48 +8,17 @@
 #include "base/options.h"
 #include "lexer/include.h"
 
-int char_before = EOS, char_now = EOS, char_ahead = EOS;
-unsigned line_now, col_now, line_ahead, col_ahead;
-unsigned prev_stmt_first_line;
-bool stmt_start_mode;
-bool in_string;
-char quote_char;
-bool in_hollerith;
-unsigned long total_line_count, stmt_line_count;
+reader_window window;
+reader_line_counts line_counts;
 std::optional<std::string> tab_file;
 
-// One source line: at most MAX_LINE_LENGTH characters, kept with their
-// length (a line may hold NUL bytes) and followed by a NUL.
-struct line_buffer {
-  char text[MAX_LINE_LENGTH + 1];
-  int length;
-};
-
-// The two line buffers swap roles as lines move through the window.
-static line_buffer line_buffers[2];
-static line_buffer* current_line = &line_buffers[0];
-static line_buffer* lookahead_line = &line_buffers[1];
-
-static FILE* input;
-// Position of char_ahead in the lookahead line (-1 before its first
-// character).
-static int ahead_index = -1;
-static unsigned current_line_num;
-static bool current_printed = true, lookahead_printed = true;
-static bool lookahead_is_comment, previous_was_comment;
-// A non-blank character beyond column 72 was delivered from the line.
-static bool lookahead_long_text, current_long_text;
-static unsigned long continuation_count;
-// Non-comment lines read since the file began.
-static unsigned long file_line_count;
-// Set while the one extra EOS at the end of a file is still to come.
-static bool end_of_file_step;
-
 // The last preprocessor line read.
-static bool directive_flag;
-static bool directive_name_set;
-static char directive_name[MAX_LINE_LENGTH + 1];
-static int directive_name_length;
+static struct {
+  bool flag;  // it carried a line number
+  bool name_set;
+  char name[MAX_LINE_LENGTH + 1];
+  int name_length;
+} directive;
 
 // Last column of standard text; text beyond it is reported.
 static constexpr unsigned STANDARD_COLUMNS = 72;
@@ -102,6 +70,12 @@ static bool get_source_line(line_buffer& line, FILE* in) {
   return true;
 }
 
+// The text up to its NUL; what stands beyond is never read.
+static void copy_line(line_buffer& to, const line_buffer& from) {
+  memcpy(to.text, from.text, size_t(from.length) + 1);
+  to.length = from.length;
+}
+
 static int line_char(const line_buffer& line, int i) {
   return (unsigned char)line.text[i];
 }
@@ -113,7 +87,7 @@ static bool is_comment_line(const line_buffer& line) {
   const int first = line_char(line, 0);
   if (first == 'C' || first == 'c' || first == '*') return true;
   if (first == 'D' || first == 'd') {
-    report(finding::d_comment, line_ahead, 1);
+    report(finding::d_comment, window.line_ahead, 1);
     return true;
   }
   unsigned col = 1;
@@ -124,7 +98,7 @@ static bool is_comment_line(const line_buffer& line) {
       continue;
     }
     if (c == '!' && col != MARK_COLUMN) {
-      report(finding::inline_comment, line_ahead, col);
+      report(finding::inline_comment, window.line_ahead, col);
       return true;
     }
     return false;
@@ -138,7 +112,7 @@ static int is_continuation_line(const line_buffer& line, unsigned& mark_col) {
   if (dec_tab_format() && line.length > 0 && line.text[0] == '\t') {
     if (line.length > 1 && is_digit(line_char(line, 1)) &&
         line.text[1] != '0') {
-      report(finding::dec_tab_continuation, line_ahead, 7);
+      report(finding::dec_tab_continuation, window.line_ahead, 7);
       mark_col = 7;
       return 1;
     }
@@ -188,7 +162,7 @@ static bool parse_line_directive(const line_buffer& line) {
   const char* t = line.text;
   const int n = line.length;
   int i = 1;
-  directive_name_set = false;
+  directive.name_set = false;
   while (i < n && is_blank_or_tab(t[i])) i++;
   if (n - i >= 4 && memcmp(t + i, "line", 4) == 0) {
     i += 4;
@@ -207,24 +181,24 @@ static bool parse_line_directive(const line_buffer& line) {
     int end = start;
     while (end < n && t[end] != '"') end++;
     if (end < n) {
-      directive_name_length = end - start;
-      memcpy(directive_name, t + start, size_t(directive_name_length));
-      directive_name[directive_name_length] = '\0';
-      directive_name_set = true;
+      directive.name_length = end - start;
+      memcpy(directive.name, t + start, size_t(directive.name_length));
+      directive.name[directive.name_length] = '\0';
+      directive.name_set = true;
     }
   }
-  line_ahead = unsigned(number) - 1;
+  window.line_ahead = unsigned(number) - 1;
   return true;
 }
 
 // The current line is leaving the window: report text past column 72.
 static void check_leaving_line() {
-  if (opt::columns > int(STANDARD_COLUMNS) && current_long_text &&
-      report(finding::long_line, current_line_num, STANDARD_COLUMNS + 1))
+  if (opt::columns > int(STANDARD_COLUMNS) && window.current_long_text &&
+      report(finding::long_line, window.current_line_num, STANDARD_COLUMNS + 1))
     return;
   if (finding_on(finding::long_line_appearance) &&
-      has_text_past_72(*current_line))
-    report(finding::long_line_appearance, current_line_num,
+      has_text_past_72(window.current_line))
+    report(finding::long_line_appearance, window.current_line_num,
            STANDARD_COLUMNS + 1);
 }
 
@@ -234,154 +208,145 @@ static void check_leaving_line() {
 // tells that the line just finished ends in a '!' comment at char_ahead.
 static void read_new_line(bool after_inline_comment) {
   for (;;) {
-    if (opt::list) echo_source_line(current_line_num);
-    if (!previous_was_comment) check_leaving_line();
-    if (after_inline_comment && !in_hollerith)
-      report(finding::inline_comment, line_ahead, col_ahead);
+    if (opt::list) echo_source_line(window.current_line_num);
+    if (!window.previous_was_comment) check_leaving_line();
+    if (after_inline_comment && !window.in_hollerith)
+      report(finding::inline_comment, window.line_ahead, window.col_ahead);
     after_inline_comment = false;
 
     // Without a listing, comment lines are simply overwritten.
-    if (opt::list || !lookahead_is_comment) {
-      if (!lookahead_is_comment) prev_stmt_first_line = line_now;
-      std::swap(current_line, lookahead_line);
-      current_line_num = line_ahead;
-      current_printed = lookahead_printed;
-      current_long_text = lookahead_long_text;
-      lookahead_long_text = false;
+    if (opt::list || !window.lookahead_is_comment) {
+      if (!window.lookahead_is_comment) window.prev_stmt_first_line = window.line_now;
+      copy_line(window.current_line, window.lookahead_line);
+      window.current_line_num = window.line_ahead;
+      window.current_printed = window.lookahead_printed;
+      window.current_long_text = window.lookahead_long_text;
+      window.lookahead_long_text = false;
     }
 
-    line_ahead++;
-    lookahead_printed = false;
-    if (!get_source_line(*lookahead_line, input)) {
-      char_ahead = EOF;
-      lookahead_printed = true;
+    window.line_ahead++;
+    window.lookahead_printed = false;
+    if (!get_source_line(window.lookahead_line, window.input)) {
+      window.char_ahead = EOF;
+      window.lookahead_printed = true;
       return;
     }
-    if (lookahead_line->length > 0 && lookahead_line->text[0] == '#')
-      directive_flag = parse_line_directive(*lookahead_line);
+    if (window.lookahead_line.length > 0 && window.lookahead_line.text[0] == '#')
+      directive.flag = parse_line_directive(window.lookahead_line);
 
-    total_line_count++;
-    previous_was_comment = lookahead_is_comment;
-    lookahead_is_comment = is_comment_line(*lookahead_line);
-    if (lookahead_is_comment) continue;
+    line_counts.total_line_count++;
+    window.previous_was_comment = window.lookahead_is_comment;
+    window.lookahead_is_comment = is_comment_line(window.lookahead_line);
+    if (window.lookahead_is_comment) continue;
 
-    stmt_line_count++;
-    file_line_count++;
+    line_counts.stmt_line_count++;
+    window.file_line_count++;
     unsigned mark_col = 0;
-    const int mark = is_continuation_line(*lookahead_line, mark_col);
+    const int mark = is_continuation_line(window.lookahead_line, mark_col);
     if (mark >= 0) {
-      char_ahead = '\n';
-      ahead_index = mark;
-      col_ahead = mark_col;
-      if (file_line_count == 1)
-        report(finding::continuation_in_first_statement, line_ahead,
+      window.char_ahead = '\n';
+      window.ahead_index = mark;
+      window.col_ahead = mark_col;
+      if (window.file_line_count == 1)
+        report(finding::continuation_in_first_statement, window.line_ahead,
                MARK_COLUMN);
-      if (previous_was_comment)
-        report(finding::continuation_after_comment, line_ahead, MARK_COLUMN);
-      if (++continuation_count == 20)
-        report(finding::too_many_continuations, line_ahead, MARK_COLUMN);
+      if (window.previous_was_comment)
+        report(finding::continuation_after_comment, window.line_ahead, MARK_COLUMN);
+      if (++window.continuation_count == 20)
+        report(finding::too_many_continuations, window.line_ahead, MARK_COLUMN);
     } else {
-      char_ahead = EOS;
-      col_ahead = 0;
-      ahead_index = -1;
-      continuation_count = 0;
+      window.char_ahead = EOS;
+      window.col_ahead = 0;
+      window.ahead_index = -1;
+      window.continuation_count = 0;
     }
     return;
   }
 }
 
 void advance_char() {
-  char_before = char_now;
-  if (char_ahead == EOF) {
-    if (char_now != EOS && char_now != EOF) {
-      char_now = EOS;  // the last statement ends
-    } else if (end_of_file_step) {
-      end_of_file_step = false;  // one more EOS
+  window.char_before = window.char_now;
+  if (window.char_ahead == EOF) {
+    if (window.char_now != EOS && window.char_now != EOF) {
+      window.char_now = EOS;  // the last statement ends
+    } else if (window.end_of_file_step) {
+      window.end_of_file_step = false;  // one more EOS
     } else if (!pop_include()) {  // else the including file goes on
-      char_now = EOF;
+      window.char_now = EOF;
     }
     return;
   }
 
-  if (char_now == EOS) stmt_start_mode = true;
-  char_now = char_ahead;
-  col_now = col_ahead;
-  line_now = line_ahead;
+  if (window.char_now == EOS) window.stmt_start_mode = true;
+  window.char_now = window.char_ahead;
+  window.col_now = window.col_ahead;
+  window.line_now = window.line_ahead;
 
-  if (col_now > STANDARD_COLUMNS && !is_white(char_now))
-    lookahead_long_text = true;
+  if (window.col_now > STANDARD_COLUMNS && !is_white(window.char_now))
+    window.lookahead_long_text = true;
 
-  if (char_now == '\t') {
-    col_ahead = dec_tab_format() && col_now <= MARK_COLUMN
+  if (window.char_now == '\t') {
+    window.col_ahead = dec_tab_format() && window.col_now <= MARK_COLUMN
                     ? 7
-                    : next_tab_stop(col_now);
-    if (!in_string && !in_hollerith && !tab_file) tab_file = reading_file_name;
+                    : next_tab_stop(window.col_now);
+    if (!window.in_string && !window.in_hollerith && !tab_file) tab_file = reading_file_name;
   } else {
-    col_ahead = col_now + 1;
+    window.col_ahead = window.col_now + 1;
   }
 
-  ahead_index++;
-  if (col_ahead > unsigned(opt::columns) ||
-      ahead_index >= lookahead_line->length) {
+  window.ahead_index++;
+  if (window.col_ahead > unsigned(opt::columns) ||
+      window.ahead_index >= window.lookahead_line.length) {
     read_new_line(false);
   } else {
-    char_ahead = line_char(*lookahead_line, ahead_index);
-    if (char_ahead == EOS) char_ahead = SOURCE_DEL;
-    if (char_ahead == '!' && !in_hollerith) {
-      const bool quote_now = char_now == '\'' || char_now == '"';
+    window.char_ahead = line_char(window.lookahead_line, window.ahead_index);
+    if (window.char_ahead == EOS) window.char_ahead = SOURCE_DEL;
+    if (window.char_ahead == '!' && !window.in_hollerith) {
+      const bool quote_now = window.char_now == '\'' || window.char_now == '"';
       const bool in_text =
-          in_string ? char_now != (unsigned char)quote_char : quote_now;
+          window.in_string ? window.char_now != (unsigned char)window.quote_char : quote_now;
       if (!in_text) read_new_line(true);
     }
   }
 
   // A '0' in column 6 marks an initial line and is no part of the statement.
-  if (char_ahead == '0' && col_ahead == MARK_COLUMN) char_ahead = ' ';
+  if (window.char_ahead == '0' && window.col_ahead == MARK_COLUMN) window.char_ahead = ' ';
 }
 
 void skip_blanks_ahead() {
-  const int before = char_before, now = char_now;
-  const unsigned line = line_now, col = col_now;
+  const int before = window.char_before, now = window.char_now;
+  const unsigned line = window.line_now, col = window.col_now;
   // The window does not move past an EOS here, so no statement begins.
-  const bool start_mode = stmt_start_mode;
-  while (is_white(char_ahead)) advance_char();
-  char_before = before;
-  char_now = now;
-  line_now = line;
-  col_now = col;
-  stmt_start_mode = start_mode;
+  const bool start_mode = window.stmt_start_mode;
+  while (is_white(window.char_ahead)) advance_char();
+  window.char_before = before;
+  window.char_now = now;
+  window.line_now = line;
+  window.col_now = col;
+  window.stmt_start_mode = start_mode;
 }
 
 // Messages echo the source line they are about and take their position
 // from the window.
-static unsigned previous_statement_line() { return prev_stmt_first_line; }
-static unsigned window_line() { return line_now; }
-static unsigned window_col() { return col_now; }
+static unsigned previous_statement_line() { return window.prev_stmt_first_line; }
+static unsigned window_line() { return window.line_now; }
+static unsigned window_col() { return window.col_now; }
 
 void init_reader(FILE* in) {
   set_source_view({echo_source_line, previous_statement_line, window_line,
                    window_col});
-  input = in;
-  char_before = char_now = char_ahead = EOS;
-  line_now = col_now = line_ahead = col_ahead = 0;
-  current_line_num = 0;
-  ahead_index = -1;
-  lookahead_line->length = 0;
-  lookahead_line->text[0] = '\0';
   // Nothing of a file read before is left to print or to check.
-  current_line->length = 0;
-  current_line->text[0] = '\0';
-  lookahead_is_comment = previous_was_comment = false;
-  in_string = in_hollerith = false;
-  lookahead_long_text = current_long_text = false;
-  file_line_count = 0;
-  continuation_count = 0;
-  prev_stmt_first_line = 0;
-  current_printed = lookahead_printed = true;
-  end_of_file_step = true;
+  window = reader_window{};
+  window.input = in;
   advance_char();
   advance_char();
   advance_char();
+}
+
+void reset_reader_for_run() {
+  line_counts = reader_line_counts{};
+  tab_file.reset();
+  window = reader_window{};
 }
 
 void reset_reader_for_file(FILE* in) {
@@ -392,24 +357,24 @@ void reset_reader_for_file(FILE* in) {
 }
 
 void finish_reader() {
-  if (opt::list && !current_printed) echo_source_line(current_line_num);
+  if (opt::list && !window.current_printed) echo_source_line(window.current_line_num);
 }
 
 bool echo_source_line(unsigned number) {
-  if (!current_printed &&
-      (number == current_line_num ||
-       (number > current_line_num && opt::list))) {
-    print_source_line(list_stream, current_line->text,
-                      size_t(current_line->length), current_line_num);
-    current_printed = true;
+  if (!window.current_printed &&
+      (number == window.current_line_num ||
+       (number > window.current_line_num && opt::list))) {
+    print_source_line(list_stream, window.current_line.text,
+                      size_t(window.current_line.length), window.current_line_num);
+    window.current_printed = true;
   }
-  if (number >= line_ahead && !lookahead_printed) {
-    print_source_line(list_stream, lookahead_line->text,
-                      size_t(lookahead_line->length), line_ahead);
-    lookahead_printed = true;
+  if (number >= window.line_ahead && !window.lookahead_printed) {
+    print_source_line(list_stream, window.lookahead_line.text,
+                      size_t(window.lookahead_line.length), window.line_ahead);
+    window.lookahead_printed = true;
   }
-  return opt::list || (current_printed && number == current_line_num) ||
-         (lookahead_printed && number == line_ahead);
+  return opt::list || (window.current_printed && number == window.current_line_num) ||
+         (window.lookahead_printed && number == window.line_ahead);
 }
 
 void print_source_line(FILE* stream, const char* text, size_t length,
@@ -434,66 +399,58 @@ void print_source_line(FILE* stream, const char* text, unsigned number) {
   print_source_line(stream, text, strlen(text), number);
 }
 
-const char* lookahead_line_text() { return lookahead_line->text; }
-int lookahead_line_length() { return lookahead_line->length; }
-int lookahead_index() { return ahead_index; }
-unsigned current_line_number() { return current_line_num; }
+const char* lookahead_line_text() { return window.lookahead_line.text; }
+int lookahead_line_length() { return window.lookahead_line.length; }
+int lookahead_index() { return window.ahead_index; }
+unsigned current_line_number() { return window.current_line_num; }
 
-bool pending_line_directive() { return directive_flag; }
+bool pending_line_directive() { return directive.flag; }
 
 std::optional<std::string_view> pending_line_directive_name() {
-  if (!directive_name_set) return std::nullopt;
-  return std::string_view(directive_name, size_t(directive_name_length));
+  if (!directive.name_set) return std::nullopt;
+  return std::string_view(directive.name, size_t(directive.name_length));
 }
 
-FILE* reader_input() { return input; }
+FILE* reader_input() { return window.input; }
 
 void save_reader_frame(reader_frame& frame) {
-  frame.input = input;
+  frame.window = window;
   frame.file_name = reading_file_name;
-  memcpy(frame.ahead_text, lookahead_line->text,
-         size_t(lookahead_line->length) + 1);
-  frame.ahead_length = lookahead_line->length;
-  frame.ahead_index = ahead_index;
-  frame.char_now = char_now;
-  frame.char_ahead = char_ahead;
-  frame.line_now = line_now;
-  frame.col_now = col_now;
-  frame.line_ahead = line_ahead;
-  frame.col_ahead = col_ahead;
-  frame.ahead_printed = lookahead_printed;
   frame.list = opt::list;
-  frame.file_line_count = file_line_count;
 }
 
 void restore_reader_frame(const reader_frame& frame) {
-  input = frame.input;
+  // These go on from the include file just ended: the character delivered
+  // last (an EOS), the scanners' flags, the line for messages at column 0
+  // and the count of continuation lines.
+  const int char_before = window.char_before;
+  const bool in_string = window.in_string, in_hollerith = window.in_hollerith;
+  const char quote_char = window.quote_char;
+  const unsigned prev_stmt_first_line = window.prev_stmt_first_line;
+  const unsigned long continuation_count = window.continuation_count;
+
+  window = frame.window;
   reading_file_name = frame.file_name;
-  memcpy(lookahead_line->text, frame.ahead_text,
-         size_t(frame.ahead_length) + 1);
-  lookahead_line->length = frame.ahead_length;
-  ahead_index = frame.ahead_index;
-  char_now = frame.char_now;
-  char_ahead = frame.char_ahead;
-  line_now = frame.line_now;
-  col_now = frame.col_now;
-  line_ahead = frame.line_ahead;
-  col_ahead = frame.col_ahead;
-  lookahead_printed = frame.ahead_printed;
   opt::list = frame.list;
-  file_line_count = frame.file_line_count;
+
+  window.char_before = char_before;
+  window.in_string = in_string;
+  window.in_hollerith = in_hollerith;
+  window.quote_char = quote_char;
+  window.prev_stmt_first_line = prev_stmt_first_line;
+  window.continuation_count = continuation_count;
 
   // The window goes on after the INCLUDE statement, with a new statement.
-  // The current line buffer was not kept: it counts as printed and holds
+  // The current line is not taken up again: it counts as printed and holds
   // nothing more to check.
-  lookahead_is_comment = false;
-  previous_was_comment = false;
-  current_printed = true;
-  current_line->length = 0;
-  current_line->text[0] = '\0';
-  current_line_num = 0;
-  current_long_text = false;
-  lookahead_long_text = false;
-  stmt_start_mode = true;
-  end_of_file_step = true;
+  window.lookahead_is_comment = false;
+  window.previous_was_comment = false;
+  window.current_printed = true;
+  window.current_line.length = 0;
+  window.current_line.text[0] = '\0';
+  window.current_line_num = 0;
+  window.current_long_text = false;
+  window.lookahead_long_text = false;
+  window.stmt_start_mode = true;
+  window.end_of_file_step = true;
 }

@@ -29,29 +29,70 @@ inline constexpr int SOURCE_DEL = 0x100 | EOS;
 // dropped.
 inline constexpr int MAX_LINE_LENGTH = 132;
 
-// The window.
-extern int char_before, char_now, char_ahead;
-extern unsigned line_now, col_now, line_ahead, col_ahead;
-// The line used by messages placed at column 0.
-extern unsigned prev_stmt_first_line;
+// One source line: at most MAX_LINE_LENGTH characters, kept with their
+// length (a line may hold NUL bytes) and followed by a NUL.
+struct line_buffer {
+  char text[MAX_LINE_LENGTH + 1];
+  int length;
+};
 
-// Set whenever char_now moves past an EOS (a new statement begins); the
-// tokenizer clears it.
-extern bool stmt_start_mode;
+// The window and everything the reader keeps about the file being read: an
+// include file saves the whole of it when it starts and puts it back in one
+// copy when it ends.  One instance, `window`, reached directly: the fields
+// are read for every character.
+struct reader_window {
+  int char_before = EOS, char_now = EOS, char_ahead = EOS;
+  unsigned line_now = 0, col_now = 0, line_ahead = 0, col_ahead = 0;
+  // The line used by messages placed at column 0.
+  unsigned prev_stmt_first_line = 0;
 
-// Kept by the constant scanners: char_ahead is inside a string (opened by
-// quote_char) or inside a Hollerith constant.  The reader then does not take
-// '!' as the start of a comment, nor count a tab as a tab of the file.
-extern bool in_string;
-extern char quote_char;
-extern bool in_hollerith;
+  // Set whenever char_now moves past an EOS (a new statement begins); the
+  // tokenizer clears it.
+  bool stmt_start_mode = true;
+
+  // Kept by the constant scanners: char_ahead is inside a string (opened by
+  // quote_char) or inside a Hollerith constant.  The reader then does not
+  // take '!' as the start of a comment, nor count a tab as a tab of the
+  // file.
+  bool in_string = false;
+  char quote_char = 0;
+  bool in_hollerith = false;
+
+  FILE* input = nullptr;
+  // The line that holds char_now (current_line) and the line that holds
+  // char_ahead (lookahead_line); the lookahead line becomes the current
+  // line when the next line is read.
+  line_buffer current_line{};
+  line_buffer lookahead_line{};
+  unsigned current_line_num = 0;
+  // Position of char_ahead in the lookahead line (-1 before its first
+  // character).
+  int ahead_index = -1;
+  bool current_printed = true, lookahead_printed = true;
+  bool lookahead_is_comment = false, previous_was_comment = false;
+  // A non-blank character beyond column 72 was delivered from the line.
+  bool lookahead_long_text = false, current_long_text = false;
+  unsigned long continuation_count = 0;
+  // Non-comment lines read since the file began.
+  unsigned long file_line_count = 0;
+  // Set while the one extra EOS at the end of a file is still to come.
+  bool end_of_file_step = true;
+};
+extern reader_window window;
 
 // Line counts over the whole run: all lines read, and non-comment lines.
-extern unsigned long total_line_count, stmt_line_count;
+struct reader_line_counts {
+  unsigned long total_line_count = 0, stmt_line_count = 0;
+};
+extern reader_line_counts line_counts;
 
 // The first file of the current top-level file in which a tab was read
 // outside strings and Hollerith constants.
 extern std::optional<std::string> tab_file;
+
+// The reader's state that lives for the whole run back to its start: line
+// counts zero, the window idle with no input.
+void reset_reader_for_run();
 
 // Starts reading a new top-level file from `in`: no tab file yet, include
 // depth 0, then init_reader.
@@ -108,16 +149,9 @@ FILE* reader_input();
 // Everything the reader needs to go on with a file after an include file
 // has been read in between.
 struct reader_frame {
-  FILE* input;
+  reader_window window;
   std::string file_name;  // reading_file_name
-  char ahead_text[MAX_LINE_LENGTH + 1];
-  int ahead_length;
-  int ahead_index;
-  int char_now, char_ahead;
-  unsigned line_now, col_now, line_ahead, col_ahead;
-  bool ahead_printed;
-  bool list;  // the listing switch
-  unsigned long file_line_count;  // non-comment lines read so far
+  bool list;              // the listing switch
 };
 
 // Saves the window of the file being read, before an include file starts.

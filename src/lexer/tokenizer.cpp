@@ -15,25 +15,25 @@
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
 
-bool implicit_mode = false;
-bool letter_mode = false;
-bool format_mode = false;
-bool integer_only_context = false;
-bool complex_context = false;
-bool unit_start_mode = true;
-bool specification_mode = true;
-int last_token_class = tok_EOS;
-int stmt_class_now = 0;
-bool while_expected = false;
+tokenizer_modes modes;
 
 char token_text[TOKEN_TEXT_SIZE + 1];
 int token_length = 0;
 
-void init_tokenizer_state() {
-  last_token_class = tok_EOS;
-  implicit_mode = letter_mode = format_mode = false;
-  integer_only_context = complex_context = false;
-  while_expected = false;
+void reset_tokenizer_for_run() {
+  modes = tokenizer_modes{};
+  token_length = 0;
+}
+
+void reset_tokenizer_for_file() {
+  // The unit modes belong to the parser's statement order, which resets
+  // them with the unit; the statement class stays as it was.
+  const tokenizer_modes kept = modes;
+  modes = tokenizer_modes{};
+  modes.unit_start_mode = kept.unit_start_mode;
+  modes.specification_mode = kept.specification_mode;
+  modes.stmt_class_now = kept.stmt_class_now;
+  window.stmt_start_mode = true;
 }
 
 void store_token_text(token_rec* rec) {
@@ -43,15 +43,15 @@ void store_token_text(token_rec* rec) {
 bool advance_past_blanks() {
   advance_char();
   bool blank = false;
-  while (is_white_char(char_now)) {
-    if (char_now != '\n') blank = true;
+  while (is_white_char(window.char_now)) {
+    if (window.char_now != '\n') blank = true;
     advance_char();
   }
   return blank;
 }
 
 void skip_blanks_now() {
-  while (is_white_char(char_now)) advance_char();
+  while (is_white_char(window.char_now)) advance_char();
 }
 
 // ---- Labels, letters, dotted operators, punctuation -------------------
@@ -62,14 +62,14 @@ static bool in_label_field(unsigned col) { return col >= 1 && col <= 5; }
 static void scan_label(token_rec* rec) {
   int32_t value = 0;
   bool blanks = false, embedded = false;
-  while (is_digit_char(char_now) && in_label_field(col_now)) {
+  while (is_digit_char(window.char_now) && in_label_field(window.col_now)) {
     if (blanks) embedded = true;
-    value = value * 10 + (char_now - '0');
-    append_token_char(char_now);
+    value = value * 10 + (window.char_now - '0');
+    append_token_char(window.char_now);
     advance_char();
     blanks = false;
-    while (is_white_char(char_now) && char_now != '\n' &&
-           in_label_field(col_now)) {
+    while (is_white_char(window.char_now) && window.char_now != '\n' &&
+           in_label_field(window.col_now)) {
       blanks = true;
       advance_char();
     }
@@ -81,7 +81,7 @@ static void scan_label(token_rec* rec) {
 }
 
 static void scan_letter(token_rec* rec) {
-  const int letter = upper_char(char_now);
+  const int letter = upper_char(window.char_now);
   append_token_char(letter);
   rec->token_code = tok_letter;
   rec->attr = letter;
@@ -115,19 +115,19 @@ static const dot_operator dot_operators[] = {
 };
 
 static void scan_dot_operator(token_rec* rec) {
-  stmt_start_mode = false;
+  window.stmt_start_mode = false;
   advance_past_blanks();  // past the '.'
   bool blanks = false, embedded = false;
   int letters = 0;
-  while (is_letter_char(char_now)) {
+  while (is_letter_char(window.char_now)) {
     if (blanks) embedded = true;
-    append_token_char(upper_char(char_now));
+    append_token_char(upper_char(window.char_now));
     letters++;
     blanks = advance_past_blanks();
   }
   const int letters_end = token_length;
   append_token_char('.');
-  if (char_now == '.')
+  if (window.char_now == '.')
     advance_char();
   else
     report_here(finding::bad_dot_operator);
@@ -156,15 +156,15 @@ static void scan_dot_operator(token_rec* rec) {
 static void scan_dot(token_rec* rec) {
   append_token_char('.');
   skip_blanks_ahead();
-  if (is_digit_char(char_ahead)) {
+  if (is_digit_char(window.char_ahead)) {
     scan_number(rec);  // a number like .5
     return;
   }
-  if (is_letter_char(char_ahead)) {
+  if (is_letter_char(window.char_ahead)) {
     scan_dot_operator(rec);
     return;
   }
-  stmt_start_mode = false;
+  window.stmt_start_mode = false;
   rec->token_code = '.';
   store_token_text(rec);
   advance_char();
@@ -173,27 +173,27 @@ static void scan_dot(token_rec* rec) {
 // The token before is an operator or punctuation, after which a '(' may
 // open a complex constant (not after a name: F(1,2) is a reference).
 static bool after_operator() {
-  const int c = last_token_class;
+  const int c = modes.last_token_class;
   if (c == tok_relop || c == tok_power) return true;
   return c > ' ' && c < 127 && std::strchr("!\"#$%&'()*+,-./:;<=>?@[\\]^`{|}~",
                                            c) != nullptr;
 }
 
 void scan_punct(token_rec* rec) {
-  const int c = char_now;
+  const int c = window.char_now;
   append_token_char(c);
-  stmt_start_mode = false;
+  window.stmt_start_mode = false;
   skip_blanks_ahead();
   int code = c;
-  if (c == '*' && char_ahead == '*') {
+  if (c == '*' && window.char_ahead == '*') {
     code = tok_power;
     advance_char();
     append_token_char('*');
-  } else if (c == '/' && char_ahead == '/') {
+  } else if (c == '/' && window.char_ahead == '/') {
     code = tok_concat;
     advance_char();
     append_token_char('/');
-  } else if (c == '(' && complex_context && after_operator() &&
+  } else if (c == '(' && modes.complex_context && after_operator() &&
              complex_ahead()) {
     scan_complex(rec);
     return;
@@ -213,21 +213,21 @@ static bool is_type_keyword(int code) {
 // Whether the keyword K, just spelled, begins the statement here: the
 // look-ahead over the raw text of the line that follows it.
 static bool keyword_in_context(int k) {
-  if (char_ahead == EOS || char_ahead == EOF) return true;
+  if (window.char_ahead == EOS || window.char_ahead == EOF) return true;
   const raw_text r = raw_text_ahead();
 
   // The deciding character D, and the position just after it.
   int d, after, name_end = -1;
-  if (char_now == EOS) {
+  if (window.char_now == EOS) {
     d = EOS;
     after = r.end;
-  } else if (is_name_char(char_now) || is_white_char(char_now)) {
+  } else if (is_name_char(window.char_now) || is_white_char(window.char_now)) {
     // A name follows the keyword: D is what comes after the name.
     name_end = skip_name_text(r, r.start);
     d = raw_char(r, name_end);
     after = name_end + 1;
   } else {
-    d = char_now;
+    d = window.char_now;
     after = r.start;
   }
 
@@ -241,9 +241,9 @@ static bool keyword_in_context(int k) {
     return d != '=';
   }
 
-  while_expected = false;
+  modes.while_expected = false;
   bool comma = false;
-  if (d == ',' && is_digit_char(char_now)) {
+  if (d == ',' && is_digit_char(window.char_now)) {
     // DO 10, I = ...: only the label may stand before the comma.
     for (int i = r.start; i < name_end; i++) {
       const int c = raw_char(r, i);
@@ -260,8 +260,8 @@ static bool keyword_in_context(int k) {
     return raw_char(r, pos) == ',' || comma;
   }
   if (d == '(') {
-    if (is_do_while_text(r)) while_expected = true;
-    return while_expected || comma;
+    if (is_do_while_text(r)) modes.while_expected = true;
+    return modes.while_expected || comma;
   }
   return comma;
 }
@@ -273,55 +273,55 @@ static int accept_keyword(int entry) {
   const int k = keyword_table[entry].code;
   const unsigned flags = keyword_table[entry].flags;
   bool accept;
-  if ((flags & KW_S) && !stmt_start_mode) {
+  if ((flags & KW_S) && !window.stmt_start_mode) {
     accept = false;
-  } else if ((flags & KW_L) && is_letter_char(char_now)) {
+  } else if ((flags & KW_L) && is_letter_char(window.char_now)) {
     // PARAMETER X = 1 without parentheses: before the executable part an
     // assignment is not possible, so it can only be the keyword.
-    accept = k == tok_PARAMETER && specification_mode && !keyword_in_context(k);
-  } else if (k == tok_TO && !(stmt_class_now == tok_ASSIGN &&
-                              last_token_class == tok_integer_const)) {
+    accept = k == tok_PARAMETER && modes.specification_mode && !keyword_in_context(k);
+  } else if (k == tok_TO && !(modes.stmt_class_now == tok_ASSIGN &&
+                              modes.last_token_class == tok_integer_const)) {
     accept = false;
   } else if (k == tok_FUNCTION &&
-             !(unit_start_mode &&
-               (stmt_start_mode || is_type_keyword(stmt_class_now)))) {
+             !(modes.unit_start_mode &&
+               (window.stmt_start_mode || is_type_keyword(modes.stmt_class_now)))) {
     accept = false;
   } else if (k == tok_WHILE) {
-    accept = while_expected;
-    while_expected = false;
-  } else if ((flags & KW_N) && (char_now == '(' || char_now == '=')) {
+    accept = modes.while_expected;
+    modes.while_expected = false;
+  } else if ((flags & KW_N) && (window.char_now == '(' || window.char_now == '=')) {
     accept = false;
-  } else if ((flags & KW_P) && char_now != '(') {
+  } else if ((flags & KW_P) && window.char_now != '(') {
     accept = false;
-  } else if (k == tok_PRECISION && last_token_class != tok_DOUBLE) {
+  } else if (k == tok_PRECISION && modes.last_token_class != tok_DOUBLE) {
     accept = false;
-  } else if (k == tok_DO && char_now == EOS) {
+  } else if (k == tok_DO && window.char_now == EOS) {
     accept = true;
-  } else if (implicit_mode) {
+  } else if (modes.implicit_mode) {
     accept = (flags & KW_T) != 0;
   } else {
     accept = keyword_in_context(k);
   }
 
-  if (stmt_start_mode) stmt_class_now = accept ? k : tok_identifier;
+  if (window.stmt_start_mode) modes.stmt_class_now = accept ? k : tok_identifier;
   if (!accept) {
     // A longer keyword may still come (END, then ENDIF).
-    if (!is_letter_char(char_now)) stmt_start_mode = false;
+    if (!is_letter_char(window.char_now)) window.stmt_start_mode = false;
     return 0;
   }
-  if (flags & KW_E) stmt_start_mode = false;
+  if (flags & KW_E) window.stmt_start_mode = false;
   return k;
 }
 
 static void scan_identifier(token_rec* rec) {
-  const int before = char_before;
+  const int before = window.char_before;
   int first = 0, last = KEYWORD_COUNT - 1, pos = 0;
   bool matching = true, blanks = false, embedded = false;
   int chars = 0;
-  if (stmt_start_mode) stmt_class_now = tok_identifier;
+  if (window.stmt_start_mode) modes.stmt_class_now = tok_identifier;
 
-  while (is_name_char(char_now)) {
-    const int c = upper_char(char_now);
+  while (is_name_char(window.char_now)) {
+    const int c = upper_char(window.char_now);
     if (blanks) embedded = true;
     append_token_char(c);
     chars++;
@@ -342,13 +342,13 @@ static void scan_identifier(token_rec* rec) {
     }
     if (first == last) matching = false;
   }
-  stmt_start_mode = false;
+  window.stmt_start_mode = false;
 
-  if (chars == 1 && (char_now == '\'' || char_now == '"')) {
+  if (chars == 1 && (window.char_now == '\'' || window.char_now == '"')) {
     // A typeless constant with its base letter first: Z'1F'.
     const int letter = token_text[0];
     scan_quoted_chars();
-    append_token_char(quote_char);
+    append_token_char(window.quote_char);
     scan_typeless(rec, letter);
     return;
   }
@@ -390,10 +390,10 @@ static void skip_preprocessor_line() {
     reading_file_name = std::string(*name);
     if (include_depth == 0) outer_file_name = reading_file_name;
   }
-  while (char_now != EOS && char_now != EOF) advance_char();
+  while (window.char_now != EOS && window.char_now != EOF) advance_char();
   report(directive ? finding::preprocessor_directive
                    : finding::preprocessor_directive_unprocessed,
-         line_now, col_now);
+         window.line_now, window.col_now);
 }
 
 // ---- The token trace ------------------------------------------------------
@@ -466,13 +466,13 @@ int get_token(token_rec* rec) {
   clear_token_text();
 
   // Skip to a character that can begin a token.
-  while (char_now != EOS && char_now != EOF) {
-    const int c = char_now;
+  while (window.char_now != EOS && window.char_now != EOF) {
+    const int c = window.char_now;
     if (is_white_char(c)) {
       advance_char();
-    } else if (is_legal_char(c) && (col_now >= 6 || is_digit_char(c))) {
+    } else if (is_legal_char(c) && (window.col_now >= 6 || is_digit_char(c))) {
       break;
-    } else if (c == '#' && col_now == 1) {
+    } else if (c == '#' && window.col_now == 1) {
       skip_preprocessor_line();
     } else {
       report_here(finding::illegal_character);
@@ -480,18 +480,18 @@ int get_token(token_rec* rec) {
     }
   }
 
-  if (char_now == EOF) {
+  if (window.char_now == EOF) {
     rec->token_code = tok_EOF;
   } else {
-    rec->line = line_now;
-    rec->col = uint8_t(col_now);
-    const int c = char_now;
-    if (format_mode)
+    rec->line = window.line_now;
+    rec->col = uint8_t(window.col_now);
+    const int c = window.char_now;
+    if (modes.format_mode)
       scan_format_item(rec);
     else if (is_digit_char(c))
-      in_label_field(col_now) ? scan_label(rec) : scan_number(rec);
+      in_label_field(window.col_now) ? scan_label(rec) : scan_number(rec);
     else if (is_letter_char(c) || c == '_' || c == '$')
-      letter_mode ? scan_letter(rec) : scan_identifier(rec);
+      modes.letter_mode ? scan_letter(rec) : scan_identifier(rec);
     else if (c == '\'' || c == '"')
       scan_string(rec);
     else if (c == '.')
@@ -502,10 +502,10 @@ int get_token(token_rec* rec) {
 
   const int code = rec->token_code;
   if (code == tok_EOS) {
-    implicit_mode = letter_mode = false;
-    while_expected = false;
+    modes.implicit_mode = modes.letter_mode = false;
+    modes.while_expected = false;
   }
-  last_token_class = code;
+  modes.last_token_class = code;
   if (opt::tokens) print_token(rec);
   return code;
 }

@@ -10,30 +10,34 @@
 
 #include "base/token.h"
 
-// Modes switched by the parser (stmt_start_mode lives in the reader, which
-// sets it at every statement start).  Each switch applies to the next token
-// read.
-extern bool implicit_mode;         // only type names and NONE are keywords
-extern bool letter_mode;           // letters come as tok_letter
-extern bool format_mode;           // FORMAT items come as edit descriptors
-extern bool integer_only_context;  // a number is read as a plain integer
-extern bool complex_context;       // (constant, constant) may be complex
-// Where the unit's statements have got to, as the parser's statement order
-// keeps it (both stay as they are across init_tokenizer_state).
-extern bool unit_start_mode;       // no statement of the unit yet: FUNCTION
-                                   // may begin a header
-extern bool specification_mode;    // before statement functions and DATA:
-                                   // PARAMETER X = 1 is the keyword
+// The tokenizer's modes.  Most are switched by the parser (stmt_start_mode
+// lives in the reader's window, which sets it at every statement start);
+// each switch applies to the next token read.  One instance, `modes`,
+// reached directly.
+struct tokenizer_modes {
+  bool implicit_mode = false;         // only type names and NONE are keywords
+  bool letter_mode = false;           // letters come as tok_letter
+  bool format_mode = false;           // FORMAT items come as edit descriptors
+  bool integer_only_context = false;  // a number is read as a plain integer
+  bool complex_context = false;       // (constant, constant) may be complex
+  // Where the unit's statements have got to, as the parser's statement
+  // order keeps it (reset with the parser's unit state).
+  bool unit_start_mode = true;        // no statement of the unit yet:
+                                      // FUNCTION may begin a header
+  bool specification_mode = true;     // before statement functions and DATA:
+                                      // PARAMETER X = 1 is the keyword
 
-// Code of the token returned before; tok_EOS at the start of each file.
-extern int last_token_class;
-// The class of the current statement: the code of the keyword accepted
-// while the statement start was on, or tok_identifier when the first word
-// is no keyword.
-extern int stmt_class_now;
-// Set by the DO look-ahead when DO label WHILE follows; consumed by the
-// next WHILE.
-extern bool while_expected;
+  // Code of the token returned before; tok_EOS at the start of each file.
+  int last_token_class = tok_EOS;
+  // The class of the current statement: the code of the keyword accepted
+  // while the statement start was on, or tok_identifier when the first
+  // word is no keyword.  It stays as it is across files.
+  int stmt_class_now = 0;
+  // Set by the DO look-ahead when DO label WHILE follows; consumed by the
+  // next WHILE.
+  bool while_expected = false;
+};
+extern tokenizer_modes modes;
 
 // The text of the current token: at most TOKEN_TEXT_SIZE characters, the
 // rest are dropped.
@@ -42,9 +46,13 @@ inline constexpr int TOKEN_TEXT_SIZE = 1320;
 // Builds the keyword lookup index; done once at start-up.
 void build_keytab_index();
 
-// The tokenizer state at the start of a file: last token EOS, the parser's
-// modes off, no WHILE expected.
-void init_tokenizer_state();
+// Every mode back to its start-up value, at the start of the run.
+void reset_tokenizer_for_run();
+
+// The modes at the start of a file: statement start on, last token EOS,
+// the parser's modes off, no WHILE expected.  The statement class and the
+// unit modes (which the parser's unit reset puts back) are kept.
+void reset_tokenizer_for_file();
 
 // Reads the next token: fills *rec (cleared first) and returns its code.
 // tok_EOF at the end of input.

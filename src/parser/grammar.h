@@ -15,8 +15,3 @@ int run_grammar();
 // and returns its code (0 or less: end of input).  The record arrives
 // cleared.  While no source is set, the input is empty.
 extern int (*grammar_token_source)(token_rec* value);
-
-// The tokenizer modes the parser's actions switch (stmt_start_mode is the
-// reader's).  A switch made in an action applies to the next token read.
-// The modes at the start of a file: statement start on, the others off.
-void reset_grammar_modes();

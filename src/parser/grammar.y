@@ -146,14 +146,14 @@ static bool nonalphabetic_letter(const token_rec& letter, const token_rec& at) {
 // A function name switches complex_context on for its arguments and keeps
 // the setting it found, which the end of the reference puts back.
 static void save_complex_context(token_rec& name) {
-  if (complex_context)
+  if (modes.complex_context)
     name.attr |= attr_saved_complex_context;
   else
     name.attr &= ~attr_saved_complex_context;
 }
 
 static void restore_complex_context(const token_rec& name) {
-  complex_context = (name.attr & attr_saved_complex_context) != 0;
+  modes.complex_context = (name.attr & attr_saved_complex_context) != 0;
 }
 
 // The %token lines below restate base/tokens.def; the compiler holds them to
@@ -317,7 +317,7 @@ statement_list
 
 statement
     : source_stmt                                                /* 5 */
-        { statement_done(stmt_first_token); stmt_function_head = false; }
+        { statement_done(parse.stmt_first_token); stmt_function_head = false; }
     | include_stmt                                               /* 6 */
     | tok_EOS                                                    /* 7 */
     ;
@@ -331,7 +331,7 @@ optionally_labeled_stmt
     : tok_label stmt_body                                        /* 10 */
         { labeled_statement_done(); }
     | stmt_body                                                  /* 11 */
-        { unlabeled_statement_done(stmt_first_token); }
+        { unlabeled_statement_done(parse.stmt_first_token); }
     ;
 
 stmt_body
@@ -344,23 +344,23 @@ stmt_body
     | block_stmt                                                 /* 15 */
         { block_statement_done(); }
     | error tok_EOS                                              /* 16 */
-        { $$.line = stmt_first_token.line; failed_statement_done();
-          complex_context = false;
-          format_mode = false;
-          integer_only_context = false;
+        { $$.line = parse.stmt_first_token.line; failed_statement_done();
+          modes.complex_context = false;
+          modes.format_mode = false;
+          modes.integer_only_context = false;
           yyerrok;
         }
     ;
 
 unit_header_stmt
     : program_stmt                                               /* 17 */
-        { unit_type = TYPE_PROGRAM; }
+        { unit.unit_type = TYPE_PROGRAM; }
     | function_stmt                                              /* 18 */
-        { unit_type = TYPE_SUBROUTINE; }
+        { unit.unit_type = TYPE_SUBROUTINE; }
     | subroutine_stmt                                            /* 19 */
-        { unit_type = TYPE_SUBROUTINE; }
+        { unit.unit_type = TYPE_SUBROUTINE; }
     | block_data_stmt                                            /* 20 */
-        { unit_type = TYPE_BLOCKDATA; }
+        { unit.unit_type = TYPE_BLOCKDATA; }
     ;
 
 end_line
@@ -381,18 +381,18 @@ specification_stmt
     : anywhere_stmt                                              /* 25 */
         { entry_or_format_order(); }
     | parameter_stmt                                             /* 26 */
-        { parameter_order(stmt_first_token); }
+        { parameter_order(parse.stmt_first_token); }
     | implicit_stmt                                              /* 27 */
-        { check_stmt_order(stmt_first_token, ORDER_IMPLICIT); }
+        { check_stmt_order(parse.stmt_first_token, ORDER_IMPLICIT); }
     | data_stmt                                                  /* 28 */
         { data_order(); }
     | declaration_stmt                                           /* 29 */
-        { check_stmt_order(stmt_first_token, ORDER_SPECIFICATION); }
+        { check_stmt_order(parse.stmt_first_token, ORDER_SPECIFICATION); }
     ;
 
 anywhere_stmt
     : entry_stmt                                                 /* 30 */
-        { this_stmt_transfers = prev_stmt_transfers = false; }
+        { unit.this_stmt_transfers = unit.prev_stmt_transfers = false; }
     | format_stmt                                                /* 31 */
     ;
 
@@ -410,9 +410,9 @@ declaration_stmt
 
 executable_stmt
     : transfer_stmt                                              /* 41 */
-        { this_stmt_transfers = true; }
+        { unit.this_stmt_transfers = true; }
     | plain_executable_stmt                                      /* 42 */
-        { this_stmt_transfers = false; }
+        { unit.this_stmt_transfers = false; }
     ;
 
 transfer_stmt
@@ -445,9 +445,9 @@ plain_executable_stmt
 
 block_stmt
     : block_opening_stmt                                         /* 65 */
-        { this_stmt_transfers = false; }
+        { unit.this_stmt_transfers = false; }
     | block_continuing_stmt                                      /* 66 */
-        { this_stmt_transfers = prev_stmt_transfers = false; }
+        { unit.this_stmt_transfers = unit.prev_stmt_transfers = false; }
     ;
 
 block_opening_stmt
@@ -479,9 +479,9 @@ program_stmt
 
 entry_stmt
     : tok_ENTRY symbolic_name tok_EOS                            /* 76 */
-        { declare_entry($2, nullptr, open_unit); }
+        { declare_entry($2, nullptr, unit.open_unit); }
     | tok_ENTRY symbolic_name '(' dummy_arg_list_opt ')' tok_EOS /* 77 */
-        { declare_entry($2, nullptr, open_unit); }
+        { declare_entry($2, nullptr, unit.open_unit); }
     ;
 
 function_stmt
@@ -716,13 +716,13 @@ arith_type_spec
 
 sizable_type_name
     : tok_INTEGER                                                /* 156 */
-        { decl_type = TYPE_INTEGER; integer_only_context = true; }
+        { decl_type = TYPE_INTEGER; modes.integer_only_context = true; }
     | tok_REAL                                                   /* 157 */
-        { decl_type = TYPE_REAL; integer_only_context = true; }
+        { decl_type = TYPE_REAL; modes.integer_only_context = true; }
     | tok_COMPLEX                                                /* 158 */
-        { decl_type = TYPE_COMPLEX; integer_only_context = true; }
+        { decl_type = TYPE_COMPLEX; modes.integer_only_context = true; }
     | tok_LOGICAL                                                /* 159 */
-        { decl_type = TYPE_LOGICAL; integer_only_context = true; }
+        { decl_type = TYPE_LOGICAL; modes.integer_only_context = true; }
     ;
 
 fixed_type_name
@@ -740,7 +740,7 @@ fixed_type_name
 
 character_keyword
     : tok_CHARACTER                                              /* 165 */
-        { decl_type = TYPE_CHARACTER; decl_size = 1; decl_len_text = nullptr; integer_only_context = true; }
+        { decl_type = TYPE_CHARACTER; decl_size = 1; decl_len_text = nullptr; modes.integer_only_context = true; }
     ;
 
 character_spec_with_len
@@ -774,26 +774,26 @@ char_decl_item
 
 implicit_keyword
     : tok_IMPLICIT                                               /* 177 */
-        { implicit_mode = true; }
+        { modes.implicit_mode = true; }
     ;
 
 implicit_stmt
     : implicit_keyword implicit_spec_list tok_EOS                /* 178 */
         {
-          implicit_mode = false;
-          if (implicit_none_seen)
+          modes.implicit_mode = false;
+          if (unit.implicit_none_seen)
             report_at(finding::implicit_after_implicit_none, $1);
           else
-            implicit_seen = true;
+            unit.implicit_seen = true;
         }
     | implicit_keyword tok_NONE tok_EOS                          /* 179 */
         {
-          implicit_mode = false;
-          if (implicit_seen) {
+          modes.implicit_mode = false;
+          if (unit.implicit_seen) {
             report_at(finding::implicit_none_after_implicit, $1);
           } else {
             report_at(finding::implicit_none, $2);
-            implicit_none_seen = true;
+            unit.implicit_none_seen = true;
           }
         }
     ;
@@ -804,7 +804,7 @@ implicit_spec_list
 
 implicit_spec_start
     : %empty                                                     /* 181 */
-        { stmt_start_mode = true; }
+        { window.stmt_start_mode = true; }
     ;
 
 implicit_spec_list
@@ -813,12 +813,12 @@ implicit_spec_list
 
 letter_mode_on
     : %empty                                                     /* 183 */
-        { letter_mode = true; }
+        { modes.letter_mode = true; }
     ;
 
 implicit_spec
     : type_spec '(' letter_mode_on letter_range_list ')'         /* 184 */
-        { letter_mode = false; }
+        { modes.letter_mode = false; }
     ;
 
 letter_range_list
@@ -857,12 +857,12 @@ parameter_defn_list
 
 parameter_name_done
     : %empty                                                     /* 196 */
-        { complex_context = true; }
+        { modes.complex_context = true; }
     ;
 
 parameter_defn
     : symbolic_name parameter_name_done '=' parameter_expr       /* 197 */
-        { complex_context = false; }
+        { modes.complex_context = false; }
     ;
 
 external_stmt
@@ -935,12 +935,12 @@ data_defn_list
 
 data_values_start
     : %empty                                                     /* 221 */
-        { complex_context = true; }
+        { modes.complex_context = true; }
     ;
 
 data_values_end
     : %empty                                                     /* 222 */
-        { complex_context = false; }
+        { modes.complex_context = false; }
     ;
 
 data_defn
@@ -1002,12 +1002,12 @@ data_implied_do_bounds
 
 assignment_rhs_start
     : %empty                                                     /* 243 */
-        { complex_context = true; }
+        { modes.complex_context = true; }
     ;
 
 assignment_rhs_end
     : %empty                                                     /* 244 */
-        { complex_context = false; }
+        { modes.complex_context = false; }
     ;
 
 assignment_stmt
@@ -1043,9 +1043,9 @@ assigned_goto_stmt
 
 goto_keyword
     : tok_GOTO                                                   /* 257 */
-        { integer_only_context = true; }
+        { modes.integer_only_context = true; }
     | tok_GO tok_TO                                              /* 258 */
-        { integer_only_context = true; }
+        { modes.integer_only_context = true; }
     ;
 
 goto_label_list
@@ -1068,14 +1068,14 @@ block_if_stmt
 
 if_condition_start
     : %empty                                                     /* 264 */
-        { complex_context = true; }
+        { modes.complex_context = true; }
     ;
 
 if_handle
     : tok_IF '(' if_condition_start expr ')'                     /* 265 */
         {
-          complex_context = false;
-          stmt_start_mode = true;
+          modes.complex_context = false;
+          window.stmt_start_mode = true;
         }
     ;
 
@@ -1085,14 +1085,14 @@ else_if_stmt
 
 else_if_condition_start
     : %empty                                                     /* 267 */
-        { complex_context = true; }
+        { modes.complex_context = true; }
     ;
 
 else_if_condition_end
     : %empty                                                     /* 268 */
         {
-          complex_context = false;
-          stmt_start_mode = true;
+          modes.complex_context = false;
+          window.stmt_start_mode = true;
         }
     ;
 
@@ -1116,27 +1116,27 @@ do_stmt
 
 do_while_condition_start
     : %empty                                                     /* 274 */
-        { complex_context = true; }
+        { modes.complex_context = true; }
     ;
 
 do_stmt
     : do_handle tok_WHILE '(' do_while_condition_start expr ')' tok_EOS
                                                                    /* 275 */
         {
-          complex_context = false;
+          modes.complex_context = false;
           $$.attr |= attr_nonstd_do;
         }
     ;
 
 dowhile_condition_start
     : %empty                                                     /* 276 */
-        { complex_context = true; }
+        { modes.complex_context = true; }
     ;
 
 do_stmt
     : tok_DOWHILE '(' dowhile_condition_start expr ')' tok_EOS   /* 277 */
         {
-          complex_context = false;
+          modes.complex_context = false;
           $$.attr |= attr_nonstd_do;
         }
     ;
@@ -1147,7 +1147,7 @@ do_handle
     | tok_DO label_start                                         /* 280 */
         {
           $$.attr |= attr_nonstd_do;
-          integer_only_context = false;
+          modes.integer_only_context = false;
         }
     ;
 
@@ -1184,7 +1184,7 @@ stop_code
 
 write_no_list
     : %empty                                                     /* 292 */
-        { complex_context = false; }
+        { modes.complex_context = false; }
     ;
 
 write_stmt
@@ -1193,7 +1193,7 @@ write_stmt
 
 write_list_end
     : %empty                                                     /* 294 */
-        { complex_context = false; }
+        { modes.complex_context = false; }
     ;
 
 write_stmt
@@ -1206,7 +1206,7 @@ write_control_start
 
 write_handle
     : tok_WRITE write_control_start '(' control_info_list ')'    /* 297 */
-        { complex_context = true; }
+        { modes.complex_context = true; }
     ;
 
 read_stmt
@@ -1234,12 +1234,12 @@ print_stmt
 
 print_list_start
     : %empty                                                     /* 307 */
-        { complex_context = true; }
+        { modes.complex_context = true; }
     ;
 
 print_list_end
     : %empty                                                     /* 308 */
-        { complex_context = false; }
+        { modes.complex_context = false; }
     ;
 
 print_stmt
@@ -1254,12 +1254,12 @@ type_out_stmt
 
 type_list_start
     : %empty                                                     /* 311 */
-        { complex_context = true; }
+        { modes.complex_context = true; }
     ;
 
 type_list_end
     : %empty                                                     /* 312 */
-        { complex_context = false; }
+        { modes.complex_context = false; }
     ;
 
 type_out_stmt
@@ -1370,12 +1370,12 @@ format_id
 
 format_spec_start
     : %empty                                                     /* 348 */
-        { format_mode = true; }
+        { modes.format_mode = true; }
     ;
 
 format_stmt
     : tok_FORMAT format_spec_start '(' format_spec_opt ')' tok_EOS /* 349 */
-        { format_mode = false; }
+        { modes.format_mode = false; }
     ;
 
 format_spec_opt
@@ -1428,12 +1428,12 @@ format_signed_int
 
 variable_format_start
     : %empty                                                     /* 373 */
-        { format_mode = false; }
+        { modes.format_mode = false; }
     ;
 
 variable_format_end
     : %empty                                                     /* 374 */
-        { format_mode = true; }
+        { modes.format_mode = true; }
     ;
 
 variable_format_expr
@@ -1445,7 +1445,7 @@ variable_format_expr
 
 stmt_function_head
     : scalar_name '(' stmt_function_arg_list_opt ')'             /* 376 */
-        { stmt_function_head = true; check_stmt_order(stmt_first_token, ORDER_DATA); }
+        { stmt_function_head = true; check_stmt_order(parse.stmt_first_token, ORDER_DATA); }
     ;
 
 stmt_function_arg_list_opt
@@ -1464,7 +1464,7 @@ stmt_function_arg
 
 call_no_args
     : %empty                                                     /* 382 */
-        { complex_context = false; }
+        { modes.complex_context = false; }
     ;
 
 call_stmt
@@ -1473,7 +1473,7 @@ call_stmt
 
 call_empty_args
     : %empty                                                     /* 384 */
-        { complex_context = false; }
+        { modes.complex_context = false; }
     ;
 
 call_stmt
@@ -1482,7 +1482,7 @@ call_stmt
 
 call_args_end
     : %empty                                                     /* 386 */
-        { complex_context = false; }
+        { modes.complex_context = false; }
     ;
 
 call_stmt
@@ -1491,7 +1491,7 @@ call_stmt
 
 call_handle
     : tok_CALL symbolic_name                                     /* 388 */
-        { complex_context = true; }
+        { modes.complex_context = true; }
     ;
 
 call_arg_list
@@ -1506,9 +1506,9 @@ call_arg
 
 return_stmt
     : tok_RETURN tok_EOS                                         /* 393 */
-        { check_return(open_unit, $1); }
+        { check_return(unit.open_unit, $1); }
     | tok_RETURN int_expr tok_EOS                                /* 394 */
-        { check_return(open_unit, $1); }
+        { check_return(unit.open_unit, $1); }
     ;
 
 function_reference
@@ -1520,7 +1520,7 @@ function_name
     : scalar_name                                                /* 396 */
         {
           save_complex_context($$);
-          complex_context = true;
+          modes.complex_context = true;
         }
     ;
 
@@ -1718,12 +1718,12 @@ nonzero_unsigned_int
 
 label_start
     : %empty                                                     /* 474 */
-        { integer_only_context = true; }
+        { modes.integer_only_context = true; }
     ;
 
 label_ref
     : tok_integer_const                                          /* 475 */
-        { integer_only_context = false; }
+        { modes.integer_only_context = false; }
     ;
 
 %%

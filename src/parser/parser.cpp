@@ -8,14 +8,13 @@
 #include "parser/units.h"
 
 int next_parser_token(token_rec* rec) {
-  const bool starts_statement = last_token_class == tok_EOS;
+  const bool starts_statement = modes.last_token_class == tok_EOS;
   const int code = get_token(rec);
-  if (starts_statement) stmt_first_token = *rec;
+  if (starts_statement) parse.stmt_first_token = *rec;
   return code;
 }
 
 void parse_file() {
-  init_parser_state();
   grammar_token_source = next_parser_token;
   run_grammar();
   // A parse stopped by a stack overflow may leave include files open; the

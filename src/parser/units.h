@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/token.h"
+#include "symtab/types.h"
 
 // No unit open.
 inline constexpr int NO_UNIT = -1;
@@ -18,26 +19,46 @@ enum order_class : int {
   ORDER_EXECUTABLE = 5,     // executable statements
 };
 
-// The order class reached in the current unit.
-extern int stmt_level;
+// Where the parse stands in the program unit being read.  reset_unit_state
+// puts it back when a unit ends and when a file begins.  One instance,
+// `unit`.
+struct unit_state {
+  // The order class reached.
+  int stmt_level = ORDER_NONE;
+  int executable_count = 0;
+  bool stmt_is_executable = false;
+  // The statement just parsed ends in a transfer of control, and so did
+  // the one before it.
+  bool this_stmt_transfers = false;
+  bool prev_stmt_transfers = false;
+  int open_unit = NO_UNIT;  // hash slot of the unit's name, or NO_UNIT
+  int unit_type = TYPE_PROGRAM;
+  unsigned stmt_line = 0;
+  bool implicit_seen = false, implicit_none_seen = false,
+       save_all_seen = false;
+};
+extern unit_state unit;
 
-extern int executable_count;
-extern bool stmt_is_executable;
-extern bool this_stmt_transfers;
-extern bool prev_stmt_transfers;
-extern int open_unit;  // hash slot of the unit's name, or NO_UNIT
-extern int unit_type;
-extern int stmt_class_before;
-extern unsigned stmt_line;
-extern bool implicit_seen, implicit_none_seen, save_all_seen;
-extern int unnamed_block_data_count;
-extern unsigned long units_processed;
+// What the parser keeps over the whole run.  One instance, `parse`.
+struct parse_state {
+  // The first token of the statement being parsed.
+  token_rec stmt_first_token{};
+  // The class (stmt_class_now) of the statement before it, whichever unit
+  // or file that was in.
+  int stmt_class_before = 0;
+  int unnamed_block_data_count = 0;
+  unsigned long units_processed = 0;
+};
+extern parse_state parse;
 
-// The first token of the statement being parsed.
-extern token_rec stmt_first_token;
-
-// Before each file.
-void init_parser_state();
+// Back to the start-up values, at the start of the run.
+void reset_parser_for_run();
+// Before each file: no unit open.
+void reset_parser_for_file();
+// When a unit ends: the unit's bookkeeping back to no unit open, and the
+// tokenizer's view of it (unit start, specification part, integers only
+// off).
+void reset_unit_state();
 
 // Reports a statement whose order class is below the one reached (with the
 // `statement-order` warning on), then sets the order class to `level`.

@@ -37,7 +37,7 @@ TEST_F(DiagTest, NoviceFormPositions) {
 }
 
 TEST_F(DiagTest, ColumnZeroNamesThePreviousStatement) {
-  prev_stmt_first_line = 7;
+  window.prev_stmt_first_line = 7;
   ListCapture out;
   report_error(9, 0, "bad");
   EXPECT_EQ(out.text(), "\nError near line 7 file prog.f: bad");
@@ -46,7 +46,7 @@ TEST_F(DiagTest, ColumnZeroNamesThePreviousStatement) {
 
 TEST_F(DiagTest, TerseForm) {
   opt::novice = false;
-  prev_stmt_first_line = 3;
+  window.prev_stmt_first_line = 3;
   struct Case {
     unsigned line, col;
     const char* expected;

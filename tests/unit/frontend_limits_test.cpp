@@ -19,6 +19,7 @@
 
 #include "base/run.h"
 #include "base/options.h"
+#include "driver/driver.h"
 #include "fuzz_support.h"
 #include "lexer/include.h"
 #include "symtab/symtab.h"
@@ -91,7 +92,7 @@ class FrontEndLimitsTest : public ::testing::Test {
   void TearDown() override {
     list_stream = stdout;
     reset_options_to_defaults();
-    init_symbol_tables();
+    reset_run_state();
   }
 };
 

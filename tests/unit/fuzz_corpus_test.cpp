@@ -16,6 +16,7 @@
 
 #include "base/run.h"
 #include "base/options.h"
+#include "driver/driver.h"
 #include "fuzz_support.h"
 #include "symtab/symtab.h"
 
@@ -57,7 +58,7 @@ class FuzzCorpusTest : public ::testing::Test {
   void TearDown() override {
     list_stream = stdout;
     reset_options_to_defaults();
-    init_symbol_tables();
+    reset_run_state();
   }
 
   // Each input is read twice: the second run must print exactly what the

@@ -53,8 +53,8 @@ size_t feed_next = 0;
 std::vector<mode_snapshot> modes_seen;
 
 int next_fake_token(token_rec* value) {
-  modes_seen.push_back({stmt_start_mode, implicit_mode, letter_mode,
-                        format_mode, integer_only_context, complex_context});
+  modes_seen.push_back({window.stmt_start_mode, modes.implicit_mode, modes.letter_mode,
+                        modes.format_mode, modes.integer_only_context, modes.complex_context});
   if (feed_next >= feed.size()) return tok_EOF;
   const size_t k = feed_next++;
   const fake_token& t = feed[k];
@@ -68,10 +68,10 @@ int next_fake_token(token_rec* value) {
   // As the tokenizer does: the first word of a statement gives its class,
   // and a token ends the statement start, which comes back at the next
   // statement.
-  if (stmt_start_mode && t.code != tok_label && t.code != tok_EOS)
-    stmt_class_now =
+  if (window.stmt_start_mode && t.code != tok_label && t.code != tok_EOS)
+    modes.stmt_class_now =
         t.code >= tok_ACCEPT && t.code <= tok_WRITE ? t.code : int(tok_identifier);
-  stmt_start_mode = t.code == tok_EOS || (stmt_start_mode && t.code == tok_label);
+  window.stmt_start_mode = t.code == tok_EOS || (window.stmt_start_mode && t.code == tok_label);
   return t.code;
 }
 
@@ -169,12 +169,12 @@ class GrammarTest : public ::testing::Test {
     opt::wrap = 0;  // messages on one line
     reading_file_name = "t.f";
     file_error_count = file_warning_count = 0;
-    reset_grammar_modes();
+    reset_tokenizer_for_run();
     grammar_token_source = next_fake_token;
   }
   void TearDown() override {
     grammar_token_source = nullptr;
-    reset_grammar_modes();
+    reset_tokenizer_for_run();
     reset_options_to_defaults();
   }
 
@@ -187,11 +187,9 @@ class GrammarTest : public ::testing::Test {
   int parse_loaded() {
     file_error_count = file_warning_count = 0;
     // Each parse starts outside any program unit.
-    open_unit = NO_UNIT;
-    prev_stmt_transfers = this_stmt_transfers = false;
-    init_parser_state();
+    reset_tokenizer_for_file();
+    reset_parser_for_file();
     reset_unit_tables();
-    reset_grammar_modes();
     ListCapture out;
     const int status = run_grammar();
     output = out.text();

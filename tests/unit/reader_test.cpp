@@ -58,8 +58,8 @@ class ReaderTest : public ::testing::Test {
   // Everything the window delivers up to EOF, char_now first.
   std::vector<delivered> drain() {
     std::vector<delivered> out;
-    for (int guard = 0; char_now != EOF && guard < 1000000; guard++) {
-      out.push_back({char_now, line_now, col_now});
+    for (int guard = 0; window.char_now != EOF && guard < 1000000; guard++) {
+      out.push_back({window.char_now, window.line_now, window.col_now});
       advance_char();
     }
     return out;
@@ -80,39 +80,39 @@ class ReaderTest : public ::testing::Test {
   std::vector<delivered> drain_scanning_constants() {
     std::vector<delivered> out;
     auto take = [&] {
-      out.push_back({char_now, line_now, col_now});
+      out.push_back({window.char_now, window.line_now, window.col_now});
       advance_char();
     };
-    while (char_now != EOF) {
-      if (char_now == '\'' || char_now == '"') {
-        quote_char = char(char_now);
-        in_string = true;
+    while (window.char_now != EOF) {
+      if (window.char_now == '\'' || window.char_now == '"') {
+        window.quote_char = char(window.char_now);
+        window.in_string = true;
         take();
-        while (in_string && char_now != EOS && char_now != EOF) {
-          if (char_now == quote_char) {
-            in_string = false;
+        while (window.in_string && window.char_now != EOS && window.char_now != EOF) {
+          if (window.char_now == window.quote_char) {
+            window.in_string = false;
             take();
-            if (char_now == quote_char) {
-              in_string = true;
+            if (window.char_now == window.quote_char) {
+              window.in_string = true;
               take();
             }
           } else {
             take();
           }
         }
-        in_string = false;
-      } else if (char_now >= '1' && char_now <= '9' &&
-                 (char_ahead == 'H' || char_ahead == 'h')) {
-        int count = char_now - '0';
-        in_hollerith = true;
+        window.in_string = false;
+      } else if (window.char_now >= '1' && window.char_now <= '9' &&
+                 (window.char_ahead == 'H' || window.char_ahead == 'h')) {
+        int count = window.char_now - '0';
+        window.in_hollerith = true;
         take();  // the count
-        if (count == 1) in_hollerith = false;
+        if (count == 1) window.in_hollerith = false;
         take();  // the H
-        for (; count > 0 && char_now != EOS && char_now != EOF; count--) {
-          if (count == 2) in_hollerith = false;
+        for (; count > 0 && window.char_now != EOS && window.char_now != EOF; count--) {
+          if (count == 2) window.in_hollerith = false;
           take();
         }
-        in_hollerith = false;
+        window.in_hollerith = false;
       } else {
         take();
       }
@@ -140,13 +140,13 @@ TEST_F(ReaderTest, StatementsEndWithEosAndTheFileWithOneMore) {
   EXPECT_EQ(chars[9].col, 0u);
   EXPECT_EQ(chars[6].line, 1u);
   EXPECT_EQ(chars[6].col, 7u);
-  EXPECT_EQ(char_now, EOF);
+  EXPECT_EQ(window.char_now, EOF);
 }
 
 TEST_F(ReaderTest, EmptyOrCommentOnlyFileDeliversEofAtOnce) {
   for (const char* text : {"", "C only a comment\n\n   \n*\n", "\n"}) {
     open(text);
-    EXPECT_EQ(char_now, EOF) << text;
+    EXPECT_EQ(window.char_now, EOF) << text;
   }
 }
 
@@ -592,8 +592,8 @@ TEST_F(ReaderTest, PendingLineDirectiveIsSetAnewForEveryHashLine) {
   for (const auto& c : cases) {
     open(std::string("      A\n") + c.line + "\n      B\n");
     // The '#' line is in the lookahead buffer once A has been read.
-    while (char_now != EOF && char_now != 'B') {
-      if (char_now == '#') {
+    while (window.char_now != EOF && window.char_now != 'B') {
+      if (window.char_now == '#') {
         EXPECT_EQ(pending_line_directive(), c.directive) << c.line;
         const auto name = pending_line_directive_name();
         if (c.name)
@@ -603,56 +603,56 @@ TEST_F(ReaderTest, PendingLineDirectiveIsSetAnewForEveryHashLine) {
       }
       advance_char();
     }
-    EXPECT_EQ(line_now, c.next_line) << c.line;
+    EXPECT_EQ(window.line_now, c.next_line) << c.line;
   }
 }
 
 TEST_F(ReaderTest, SkipBlanksAheadMovesOnlyTheLookahead) {
   open("      X  =\n     &  1\n      Y\n");
-  while (char_now != 'X') advance_char();
-  const int before = char_before;
+  while (window.char_now != 'X') advance_char();
+  const int before = window.char_before;
   skip_blanks_ahead();
-  EXPECT_EQ(char_now, 'X');
-  EXPECT_EQ(char_before, before);
-  EXPECT_EQ(col_now, 7u);
-  EXPECT_EQ(char_ahead, '=');
+  EXPECT_EQ(window.char_now, 'X');
+  EXPECT_EQ(window.char_before, before);
+  EXPECT_EQ(window.col_now, 7u);
+  EXPECT_EQ(window.char_ahead, '=');
   advance_char();
-  EXPECT_EQ(char_now, '=');
-  EXPECT_EQ(char_before, 'X');
+  EXPECT_EQ(window.char_now, '=');
+  EXPECT_EQ(window.char_before, 'X');
   // Past the line end and the continuation mark.
   skip_blanks_ahead();
-  EXPECT_EQ(char_now, '=');
-  EXPECT_EQ(line_now, 1u);
-  EXPECT_EQ(char_ahead, '1');
-  EXPECT_EQ(line_ahead, 2u);
-  EXPECT_EQ(col_ahead, 9u);
+  EXPECT_EQ(window.char_now, '=');
+  EXPECT_EQ(window.line_now, 1u);
+  EXPECT_EQ(window.char_ahead, '1');
+  EXPECT_EQ(window.line_ahead, 2u);
+  EXPECT_EQ(window.col_ahead, 9u);
   // It stops at the end of the statement.
   advance_char();
   skip_blanks_ahead();
-  EXPECT_EQ(char_now, '1');
-  EXPECT_EQ(char_ahead, EOS);
+  EXPECT_EQ(window.char_now, '1');
+  EXPECT_EQ(window.char_ahead, EOS);
 }
 
 TEST_F(ReaderTest, StatementStartModeAndPreviousStatementLine) {
   open("      X=\n     &1\nC\n      Y=2\n");
-  while (!(char_now == EOS && line_now == 4)) {
+  while (!(window.char_now == EOS && window.line_now == 4)) {
     // The tokenizer clears the mode once it has looked at a character.
-    stmt_start_mode = false;
+    window.stmt_start_mode = false;
     advance_char();
-    EXPECT_EQ(stmt_start_mode, char_before == EOS) << line_now << col_now;
+    EXPECT_EQ(window.stmt_start_mode, window.char_before == EOS) << window.line_now << window.col_now;
   }
   // At the EOS before Y, messages about the statement before name line 2,
   // where X=1 ended.
-  EXPECT_EQ(char_before, '1');
-  EXPECT_EQ(prev_stmt_first_line, 2u);
+  EXPECT_EQ(window.char_before, '1');
+  EXPECT_EQ(window.prev_stmt_first_line, 2u);
 }
 
 TEST_F(ReaderTest, LineCounts) {
-  const unsigned long total = total_line_count, stmts = stmt_line_count;
+  const unsigned long total = line_counts.total_line_count, stmts = line_counts.stmt_line_count;
   ListCapture out;
   read_all("C one\n      X=1\n\n     &+2\n# 5\n      END");
-  EXPECT_EQ(total_line_count - total, 6u);
-  EXPECT_EQ(stmt_line_count - stmts, 4u);
+  EXPECT_EQ(line_counts.total_line_count - total, 6u);
+  EXPECT_EQ(line_counts.stmt_line_count - stmts, 4u);
 }
 
 TEST_F(ReaderTest, ListingPrintsEveryLineInOrder) {
@@ -684,7 +684,7 @@ TEST_F(ReaderTest, ListingInDecTabFormat) {
 TEST_F(ReaderTest, EchoWithoutListing) {
   ListCapture out;
   open("      X=1\n      Y=2\n      Z=3\n");
-  while (char_now != 'Z') advance_char();
+  while (window.char_now != 'Z') advance_char();
   // Line 3 holds char_now and is printed once; line 1 is no longer held.
   EXPECT_TRUE(echo_source_line(3));
   EXPECT_TRUE(echo_source_line(3));
@@ -697,10 +697,10 @@ TEST_F(ReaderTest, EchoWithoutListing) {
 
 TEST_F(ReaderTest, FrameSavesAndRestoresTheWindow) {
   open("      X=1\n      Y=2\n      Z=3\n");
-  while (char_now != '=' || line_now != 2) advance_char();
+  while (window.char_now != '=' || window.line_now != 2) advance_char();
   reader_frame frame;
   save_reader_frame(frame);
-  const int now = char_now, ahead = char_ahead;
+  const int now = window.char_now, ahead = window.char_ahead;
 
   FILE* other = tmpfile();
   fputs("      A=1\n", other);
@@ -713,8 +713,8 @@ TEST_F(ReaderTest, FrameSavesAndRestoresTheWindow) {
 
   restore_reader_frame(frame);
   EXPECT_EQ(reading_file_name, "prog.f");
-  EXPECT_EQ(char_now, now);
-  EXPECT_EQ(char_ahead, ahead);
+  EXPECT_EQ(window.char_now, now);
+  EXPECT_EQ(window.char_ahead, ahead);
   EXPECT_EQ(render(drain()), "=2|      Z=3||");
 }
 

@@ -55,7 +55,6 @@ class SourceInput {
 
 // Leaves the reader idle, with nothing left to print, for the next test.
 inline void leave_reader_idle() {
-  in_string = in_hollerith = false;
   FILE* empty = tmpfile();
   reset_reader_for_file(empty);
   fclose(empty);

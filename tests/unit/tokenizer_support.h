@@ -115,23 +115,21 @@ class TokenizerTest : public ::testing::Test {
     reset_options_to_defaults();
     opt::wrap = 0;  // each message on one line
     reading_file_name = outer_file_name = "prog.f";
-    file_error_count = file_warning_count = 0;
+    reset_file_counts();
     build_keytab_index();
     init_symbol_tables();
-    init_tokenizer_state();
-    unit_start_mode = specification_mode = true;
+    reset_tokenizer_for_run();
   }
   void TearDown() override {
     leave_reader_idle();
     input_.close();
-    init_tokenizer_state();
-    unit_start_mode = specification_mode = true;
+    reset_tokenizer_for_run();
     reset_options_to_defaults();
   }
 
   void open(const std::string& text) {
     input_.load(text);
-    init_tokenizer_state();
+    reset_tokenizer_for_file();
   }
 
   // The next token, with the record's fields copied.
@@ -150,10 +148,8 @@ class TokenizerTest : public ::testing::Test {
     open(text);
     std::vector<read_token> out;
     if (parse) {
-      open_unit = NO_UNIT;
-      prev_stmt_transfers = this_stmt_transfers = false;
+      reset_parser_for_file();
       reset_unit_tables();
-      init_parser_state();
       parsed_tokens = &out;
       grammar_token_source = recording_token_source;
       run_grammar();

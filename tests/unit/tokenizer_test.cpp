@@ -149,17 +149,17 @@ TEST_F(KeywordTest, ParameterAndFunctionDependOnStatementLevel) {
   const char* parameter = "      PARAMETER X = 1.0\n";
   const char* function = "      REAL FUNCTION F(X)\n";
   ListCapture out;  // the names made of two words have embedded spaces
-  unit_start_mode = specification_mode = true;  // no statement yet
+  modes.unit_start_mode = modes.specification_mode = true;  // no statement yet
   EXPECT_EQ(words(parameter), "PARAMETER id:X = real:1.0");
   EXPECT_EQ(words(function), "REAL FUNCTION id:F ( id:X )");
   EXPECT_EQ(words("      FUNCTION F(X)\n"), "FUNCTION id:F ( id:X )");
   EXPECT_EQ(words("      PARAMETER (X = 1.0)\n"),
             "PARAMETER ( id:X = real:1.0 )");
-  unit_start_mode = false;  // among the specification statements
+  modes.unit_start_mode = false;  // among the specification statements
   EXPECT_EQ(words(parameter), "PARAMETER id:X = real:1.0");
   // Inside a unit a function header cannot come.
   EXPECT_EQ(words(function), "REAL id:FUNCTIONF ( id:X )");
-  specification_mode = false;  // in the executable part
+  modes.specification_mode = false;  // in the executable part
   // In the executable part it can only be an assignment.
   EXPECT_EQ(words(parameter), "id:PARAMETERX = real:1.0");
   EXPECT_EQ(words("      PARAMETER (X = 1.0)\n"),
@@ -183,14 +183,14 @@ TEST_F(KeywordTest, StatementClass) {
   };
   ListCapture out;
   for (const auto& c : cases) {
-    stmt_class_now = 0;
+    modes.stmt_class_now = 0;
     read_all(c.source);
-    EXPECT_EQ(stmt_class_now, c.cls) << c.source;
+    EXPECT_EQ(modes.stmt_class_now, c.cls) << c.source;
   }
   // After a logical IF the statement class is that of the statement it
   // governs.
   read_all("      IF (X) RETURN\n", true);
-  EXPECT_EQ(stmt_class_now, tok_RETURN);
+  EXPECT_EQ(modes.stmt_class_now, tok_RETURN);
 }
 
 TEST_F(KeywordTest, KeywordRecordsPointAtTheTable) {
@@ -566,15 +566,15 @@ TEST_F(TokenizerTest, AnyModeOnAnyTextEndsCleanly) {
     unsigned last_line = 0, last_col = 0;
     int count = 0;
     for (;; count++) {
-      format_mode = next_random() % 4 == 0;
-      complex_context = next_random() % 2 == 0;
-      letter_mode = next_random() % 8 == 0;
-      integer_only_context = next_random() % 8 == 0;
-      implicit_mode = next_random() % 8 == 0;
-      if (next_random() % 4 == 0) stmt_start_mode = true;
+      modes.format_mode = next_random() % 4 == 0;
+      modes.complex_context = next_random() % 2 == 0;
+      modes.letter_mode = next_random() % 8 == 0;
+      modes.integer_only_context = next_random() % 8 == 0;
+      modes.implicit_mode = next_random() % 8 == 0;
+      if (next_random() % 4 == 0) window.stmt_start_mode = true;
       const read_token t = next();
-      ASSERT_FALSE(in_string) << text;
-      ASSERT_FALSE(in_hollerith) << text;
+      ASSERT_FALSE(window.in_string) << text;
+      ASSERT_FALSE(window.in_hollerith) << text;
       ASSERT_LT(count, int(text.size()) + 10) << text;
       if (t.code <= 0) break;
       if (t.code == tok_EOS) continue;
