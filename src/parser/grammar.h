@@ -1,5 +1,6 @@
-// The parser generated from grammar.y: its entry point, where it takes its
-// tokens from, and the tokenizer modes its actions switch.
+// The parser generated from grammar.y: its entry point and where it takes
+// its tokens from.  Its actions switch the tokenizer's modes (`modes`, and
+// the statement start in the reader's `window`).
 #pragma once
 
 #include "lexer/reader.h"

@@ -13,7 +13,7 @@ class DiagTest : public ::testing::Test {
     reset_options_to_defaults();
     leave_reader_idle();  // messages echo through the reader
     reading_file_name = "prog.f";
-    file_error_count = file_warning_count = 0;
+    reset_file_counts();
   }
   void TearDown() override { reset_options_to_defaults(); }
 };

@@ -168,7 +168,7 @@ class GrammarTest : public ::testing::Test {
     reset_options_to_defaults();
     opt::wrap = 0;  // messages on one line
     reading_file_name = "t.f";
-    file_error_count = file_warning_count = 0;
+    reset_file_counts();
     reset_tokenizer_for_run();
     grammar_token_source = next_fake_token;
   }
@@ -185,7 +185,7 @@ class GrammarTest : public ::testing::Test {
   }
 
   int parse_loaded() {
-    file_error_count = file_warning_count = 0;
+    reset_file_counts();
     // Each parse starts outside any program unit.
     reset_tokenizer_for_file();
     reset_parser_for_file();

@@ -41,7 +41,7 @@ class ReaderTest : public ::testing::Test {
     reset_options_to_defaults();
     opt::wrap = 0;  // messages on one line each
     reading_file_name = outer_file_name = "prog.f";
-    file_error_count = file_warning_count = 0;
+    reset_file_counts();
   }
   void TearDown() override {
     // Leave the reader idle, with nothing left to print, for other tests.

@@ -19,7 +19,7 @@ class TokenOpsTest : public ::testing::Test {
     reset_options_to_defaults();
     reading_file_name = "prog.f";
     opt::wrap = 0;
-    file_error_count = file_warning_count = 0;
+    reset_file_counts();
     init_symbol_tables();
   }
   void TearDown() override { init_symbol_tables(); }
