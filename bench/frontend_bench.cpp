@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     const double getc_s = best_of(runs, [&] { return time_getc(path, &checksum); });
     const double fread_s = best_of(runs, [&] { return time_fread(path, &checksum); });
     const double front_s = best_of(runs, [&] { return time_front_end(path); });
-    const unsigned long units = parse.units_processed;
+    const unsigned long units = parsing.units_processed;
 
     printf("%10ld %10zu %9lu %12.4f %12.0f %12.1f %10.4f %8.1f %8.1f\n", actual_lines,
            text.size(), units, front_s, double(actual_lines) / front_s,

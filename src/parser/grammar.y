@@ -317,7 +317,7 @@ statement_list
 
 statement
     : source_stmt                                                /* 5 */
-        { statement_done(parse.stmt_first_token); stmt_function_head = false; }
+        { statement_done(parsing.stmt_first_token); stmt_function_head = false; }
     | include_stmt                                               /* 6 */
     | tok_EOS                                                    /* 7 */
     ;
@@ -331,7 +331,7 @@ optionally_labeled_stmt
     : tok_label stmt_body                                        /* 10 */
         { labeled_statement_done(); }
     | stmt_body                                                  /* 11 */
-        { unlabeled_statement_done(parse.stmt_first_token); }
+        { unlabeled_statement_done(parsing.stmt_first_token); }
     ;
 
 stmt_body
@@ -344,7 +344,7 @@ stmt_body
     | block_stmt                                                 /* 15 */
         { block_statement_done(); }
     | error tok_EOS                                              /* 16 */
-        { $$.line = parse.stmt_first_token.line; failed_statement_done();
+        { $$.line = parsing.stmt_first_token.line; failed_statement_done();
           modes.complex_context = false;
           modes.format_mode = false;
           modes.integer_only_context = false;
@@ -381,13 +381,13 @@ specification_stmt
     : anywhere_stmt                                              /* 25 */
         { entry_or_format_order(); }
     | parameter_stmt                                             /* 26 */
-        { parameter_order(parse.stmt_first_token); }
+        { parameter_order(parsing.stmt_first_token); }
     | implicit_stmt                                              /* 27 */
-        { check_stmt_order(parse.stmt_first_token, ORDER_IMPLICIT); }
+        { check_stmt_order(parsing.stmt_first_token, ORDER_IMPLICIT); }
     | data_stmt                                                  /* 28 */
         { data_order(); }
     | declaration_stmt                                           /* 29 */
-        { check_stmt_order(parse.stmt_first_token, ORDER_SPECIFICATION); }
+        { check_stmt_order(parsing.stmt_first_token, ORDER_SPECIFICATION); }
     ;
 
 anywhere_stmt
@@ -1445,7 +1445,7 @@ variable_format_expr
 
 stmt_function_head
     : scalar_name '(' stmt_function_arg_list_opt ')'             /* 376 */
-        { stmt_function_head = true; check_stmt_order(parse.stmt_first_token, ORDER_DATA); }
+        { stmt_function_head = true; check_stmt_order(parsing.stmt_first_token, ORDER_DATA); }
     ;
 
 stmt_function_arg_list_opt

@@ -10,7 +10,7 @@
 int next_parser_token(token_rec* rec) {
   const bool starts_statement = modes.last_token_class == tok_EOS;
   const int code = get_token(rec);
-  if (starts_statement) parse.stmt_first_token = *rec;
+  if (starts_statement) parsing.stmt_first_token = *rec;
   return code;
 }
 

@@ -4,7 +4,7 @@
 #include "base/token.h"
 
 // The parser's token source in a run: the tokenizer's next token, the first
-// token of each statement kept (parse.stmt_first_token) for the reports
+// token of each statement kept (parsing.stmt_first_token) for the reports
 // placed at the statement.
 int next_parser_token(token_rec* rec);
 

@@ -13,7 +13,7 @@
 #include "symtab/types.h"
 
 unit_state unit;
-parse_state parse;
+parse_state parsing;
 
 // Every change of the order class goes through here: the tokenizer's view of
 // it (whether a unit header or PARAMETER without parentheses can still
@@ -33,7 +33,7 @@ void reset_unit_state() {
 void reset_parser_for_file() { reset_unit_state(); }
 
 void reset_parser_for_run() {
-  parse = parse_state{};
+  parsing = parse_state{};
   reset_unit_state();
 }
 
@@ -47,7 +47,7 @@ void check_stmt_order(const token_rec& stmt, order_class level) {
 static unsigned line_of(const token_rec* stmt) { return stmt ? stmt->line : window.line_now; }
 
 void end_of_module(const token_rec* stmt) {
-  parse.units_processed++;
+  parsing.units_processed++;
   if (unit.open_unit != NO_UNIT) {
     if (unit.executable_count == 0 && unit.unit_type != TYPE_BLOCKDATA)
       report(finding::no_executable_statements, line_of(stmt), NO_COLUMN);
@@ -85,11 +85,11 @@ void open_unit_with(int type, int32_t size, const char* len_text,
 }
 
 void open_unnamed_block_data(token_rec& keyword) {
-  parse.unnamed_block_data_count++;
+  parsing.unnamed_block_data_count++;
   // Made-up names live as long as the run: the hash table keeps the text.
   static char names[100][8];
-  char* name = names[parse.unnamed_block_data_count % 100];
-  snprintf(name, sizeof names[0], "%%DAT%02d", parse.unnamed_block_data_count % 100);
+  char* name = names[parsing.unnamed_block_data_count % 100];
+  snprintf(name, sizeof names[0], "%%DAT%02d", parsing.unnamed_block_data_count % 100);
   token_rec record = keyword;
   make_identifier_token(&record, name);
   open_unit_with(TYPE_BLOCKDATA, 0, nullptr, record, nullptr);
@@ -98,10 +98,10 @@ void open_unnamed_block_data(token_rec& keyword) {
 void statement_done(const token_rec& stmt) {
   if (unit.open_unit == NO_UNIT) open_main_program(stmt);
   if (modes.stmt_class_now == tok_END) {
-    if (parse.stmt_class_before != tok_RETURN) check_return(unit.open_unit, stmt);
+    if (parsing.stmt_class_before != tok_RETURN) check_return(unit.open_unit, stmt);
     end_of_module(&stmt);
   }
-  parse.stmt_class_before = modes.stmt_class_now;
+  parsing.stmt_class_before = modes.stmt_class_now;
   modes.integer_only_context = false;
   unit.stmt_line = stmt.line;
 }

@@ -39,7 +39,7 @@ struct unit_state {
 };
 extern unit_state unit;
 
-// What the parser keeps over the whole run.  One instance, `parse`.
+// What the parser keeps over the whole run.  One instance, `parsing`.
 struct parse_state {
   // The first token of the statement being parsed.
   token_rec stmt_first_token{};
@@ -49,7 +49,7 @@ struct parse_state {
   int unnamed_block_data_count = 0;
   unsigned long units_processed = 0;
 };
-extern parse_state parse;
+extern parse_state parsing;
 
 // Back to the start-up values, at the start of the run.
 void reset_parser_for_run();
