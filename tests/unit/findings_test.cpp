@@ -17,7 +17,7 @@ class FindingsTest : public ::testing::Test {
     reset_options_to_defaults();
     leave_reader_idle();
     reading_file_name = "prog.f";
-    file_error_count = file_warning_count = 0;
+    reset_file_counts();
   }
   void TearDown() override { reset_options_to_defaults(); }
 };
@@ -127,7 +127,7 @@ TEST_F(FindingsTest, GateDecidesAndKindCounts) {
     for (bool on : {false, true}) {
       if (!gate && !on) continue;
       if (gate) *gate = on;
-      file_error_count = file_warning_count = 0;
+      reset_file_counts();
       ListCapture out;
       const bool printed =
           report_finding(id, 3, 7, parts.data(), parts.size());
