@@ -48,6 +48,7 @@ bool truncation_int_div_exponent, truncation_int_div_real,
 int usage_subprogs, usage_common, usage_locals, intrinsic_set,
     wordsize_in_force;
 bool general_checks, show_call_tree, output_name_pending;
+bool mixed_size_checks;
 
 }  // namespace opt
 
@@ -560,9 +561,14 @@ bool update_derived_settings() {
   usage_common = usage / 10 % 10;
   usage_locals = usage % 10;
   intrinsic_set = intrinsic % 10;
+  update_mixed_size_checks();
   if (intrinsic == previous_intrinsic) return false;
   previous_intrinsic = intrinsic;
   return true;
+}
+
+void update_mixed_size_checks() {
+  mixed_size_checks = portability_mixed_size || wordsize_in_force == 0;
 }
 
 static bool is_debug_help(const char* help_text) {

@@ -118,6 +118,9 @@ extern int usage_subprogs, usage_common, usage_locals;  // digits of `usage`
 extern int intrinsic_set;        // ones digit of `intrinsic`
 extern int wordsize_in_force;    // `wordsize` fixed at the first input
 extern bool general_checks;      // off for good once `check` is turned off
+// The mixed default and explicit size reports: the `mixed-size` keyword,
+// or word size 0 (no default size at all).
+extern bool mixed_size_checks;
 extern bool show_call_tree;      // set at wrap-up from `calltree`
 
 // Set when an `output` name has been given and not yet acted on.
@@ -153,6 +156,9 @@ bool check_reset_done();
 // Recomputes the digits of `usage` and `intrinsic`; reports whether the
 // `intrinsic` setting changed since it was last applied (and remembers it).
 bool update_derived_settings();
+
+// Recomputes mixed_size_checks (also once the word size is fixed).
+void update_mixed_size_checks();
 
 void print_help(FILE* stream);
 

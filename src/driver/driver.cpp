@@ -79,6 +79,7 @@ void fix_wordsize() {
     opt::wordsize_in_force = opt::wordsize;
     if (opt::wordsize != 0 && opt::wordsize != 4)
       set_default_sizes_for_wordsize(opt::wordsize);
+    update_mixed_size_checks();
   } else if (opt::wordsize != opt::wordsize_in_force) {
     run_message("\nSorry-Cannot change wordsize after processing starts");
     opt::wordsize = opt::wordsize_in_force;

@@ -56,12 +56,20 @@ static bool trace_option() { return opt::yydebug; }
 
 %code {
 #include <climits>
+#include <initializer_list>
 #include <string>
 
 #include "lexer/include.h"
 #include "parser/units.h"
+#include "exprtype/tree.h"
+#include "exprtype/assignment.h"
+#include "exprtype/exprtype.h"
+#include "exprtype/funcref.h"
+#include "exprtype/names.h"
 #include "symtab/declare.h"
+#include "symtab/token_ops.h"
 #include "symtab/types.h"
+#include "symtab/usage.h"
 
 // The type specification being parsed: type statements, FUNCTION prefixes.
 static int decl_type = TYPE_UNDEF;
@@ -73,16 +81,21 @@ static bool stmt_function_head = false;
 
 // The value of a bound that is written as an integer constant, else 0
 // (not known).
+static bool is_known_integer(const token_rec& bound) {
+  return bound.token_code == tok_integer_const ||
+         ((bound.attr & attr_value_known) && !(bound.attr & attr_name) &&
+          type_of_packed(bound.token_code) == TYPE_INTEGER);
+}
+
 static int32_t known_integer(const token_rec& bound) {
-  if (bound.token_code != tok_integer_const) return 0;
+  if (!is_known_integer(bound)) return 0;
   const int64_t v = bound.value.integer;
   return v > INT32_MAX || v < INT32_MIN ? 0 : int32_t(v);
 }
 
 // The extent of lower:upper when both are known.
 static int32_t bound_extent(const token_rec& lower, const token_rec& upper) {
-  if (lower.token_code != tok_integer_const || upper.token_code != tok_integer_const)
-    return 0;
+  if (!is_known_integer(lower) || !is_known_integer(upper)) return 0;
   const int64_t extent = upper.value.integer - lower.value.integer + 1;
   return extent > INT32_MAX || extent < INT32_MIN ? 0 : int32_t(extent);
 }
@@ -94,11 +107,12 @@ static int32_t multiply_extents(int32_t elements, int32_t extent) {
 }
 
 // The length of CHARACTER*len: (*) is -1, a constant its value, another
-// expression unknown (1 until expressions are evaluated).
+// expression not known yet (0, the unstated size, which no length check
+// takes for a declared one).
 static int32_t known_length(const token_rec& len) {
   if (len.token_code == tok_integer_const) return known_integer(len);
   if (len.len_star_flag) return -1;
-  return 1;
+  return 0;
 }
 
 // Both stacks start with room for 200 entries and double when full, up to
@@ -179,6 +193,130 @@ enum row_position : int {
 #undef TOKEN
 }  // namespace token_list_check
 static_assert(int(gram_GRAMMAR_error) == int(tok_error));
+
+// On a function name: in_assignment_rhs was on when the name was read.
+constexpr int32_t attr_saved_rhs_context = 0x8000;
+
+// The arguments of a function are not the right side of an assignment
+// itself; the end of the reference (or of the substring the name turned
+// out to begin) puts the setting back.
+static void save_rhs_context(token_rec& name) {
+  if (in_assignment_rhs)
+    name.attr |= attr_saved_rhs_context;
+  else
+    name.attr &= ~attr_saved_rhs_context;
+  in_assignment_rhs = false;
+}
+
+static void restore_rhs_context(const token_rec& name) {
+  if (name.attr & attr_saved_rhs_context) in_assignment_rhs = true;
+}
+
+// The opening parenthesis of the last substring range: the operator of the
+// substring's tree node.
+static token_rec saved_paren_token;
+
+// The record of a label reference and of an alternate-return '*'.
+static void make_label_record(token_rec& r) {
+  r.token_code = pack_type(CLASS_LABEL, TYPE_LABEL);
+  r.size = 0;
+  r.attr = 0;
+}
+
+static void mark_used_if_name(const token_rec& e) {
+  if (e.attr & attr_name) note_used(e);
+}
+
+// A binary operator: typed, and its tree built over the operands.
+static void binary_op(const token_rec& left, const token_rec& op,
+                      const token_rec& right, token_rec& result) {
+  token_rec* node = make_tree_node(op, &left, &right);
+  binary_expr_type(left, op, right, result);
+  result.left = node;
+}
+
+static void unary_op(const token_rec& op, const token_rec& operand,
+                     token_rec& result) {
+  token_rec* node = make_tree_node(op, &operand, nullptr);
+  unary_expr_type(op, operand, result);
+  result.left = node;
+}
+
+// A literal of type `type` and size `size`.
+static void literal_type(token_rec& r, int type, int32_t size) {
+  r.token_code = type;
+  r.size = size;
+}
+
+// A subscripted name: the subscripts are checked against the array, and the
+// tree gets the subscripts in source order.
+static void array_element(const token_rec& name, const token_rec& paren,
+                          token_rec& subscripts, token_rec& result) {
+  token_rec* node =
+      make_call_node(paren, name, copy_in_source_order(subscripts.next));
+  check_array_reference(name, &subscripts);
+  result.attr = (result.attr & ~attr_array) | attr_array_element;
+  result.left = node;
+  result.next = nullptr;
+}
+
+// A substring of `string`: its length, and a tree node of the range's
+// parenthesis over the string and the range.
+static void substring_of(const token_rec& string, const token_rec& range,
+                         token_rec& result) {
+  token_rec* node = make_tree_node(saved_paren_token, &string, &range);
+  result.size = substring_length(string, range);
+  result.left = node;
+  result.next = nullptr;
+}
+
+// A substring range from its two indices (null when omitted).  An index
+// record carries its value in `size` (substring_index).
+static void substring_range(token_rec& range, const token_rec& paren,
+                            const token_rec& colon, const token_rec* first,
+                            const token_rec* last) {
+  const token_rec omitted = placeholder_token();
+  saved_paren_token = paren;
+  range.token_code = first ? first->size : 1;
+  range.attr = last ? last->size : 0;
+  range.left = make_tree_node(colon, first ? first : &omitted, last ? last : &omitted);
+  range.next = nullptr;
+}
+
+// The type of a DO index and of its bounds: reports of mixed kinds.
+static void check_do_types(const token_rec& index, const token_rec& equals,
+                           const token_rec& bounds) {
+  const int ti = expr_type(index), tb = expr_type(bounds);
+  if (ti == TYPE_UNDEF || tb == TYPE_UNDEF) return;
+  const bool int_index = ti == TYPE_INTEGER, int_bounds = tb == TYPE_INTEGER;
+  if (int_index && !int_bounds)
+    report_at(finding::do_index_bounds_mismatch, equals);
+  else if (!int_index && int_bounds)
+    report_at(finding::do_index_not_integer, index);
+  else if (!int_index && !int_bounds)
+    report_at(finding::real_do_bounds, bounds);
+}
+
+// The type of loop bounds: the first that is not integer, else integer.
+static int bounds_type(const token_rec* const* bounds, int n) {
+  for (int i = 0; i < n; i++)
+    if (expr_type(*bounds[i]) != TYPE_INTEGER) return expr_type(*bounds[i]);
+  return TYPE_INTEGER;
+}
+
+static bool type_in(int type, std::initializer_list<int> types) {
+  for (int t : types)
+    if (type == t) return true;
+  return false;
+}
+
+// A condition or bound of a type outside `allowed` (an unknown type has
+// been reported where it arose).
+static void require_type(const token_rec& e, std::initializer_list<int> allowed,
+                         finding id) {
+  const int t = expr_type(e);
+  if (t != TYPE_UNDEF && !type_in(t, allowed)) report_at(id, e);
+}
 }
 
 /* Terminals, with the codes of base/tokens.def, in its order.  A one-character token is its
@@ -346,6 +484,7 @@ stmt_body
     | error tok_EOS                                              /* 16 */
         { $$.line = parsing.stmt_first_token.line; failed_statement_done();
           modes.complex_context = false;
+          in_assignment_rhs = false;
           modes.format_mode = false;
           modes.integer_only_context = false;
           yyerrok;
@@ -755,7 +894,9 @@ arith_decl_list
 
 arith_decl_item
     : symbolic_name                                              /* 169 */
+        { declare_var_type($1, decl_type, decl_size, decl_len_text); }
     | array_declarator                                           /* 170 */
+        { declare_var_type($1, decl_type, decl_size, decl_len_text); }
     ;
 
 char_decl_list
@@ -765,9 +906,13 @@ char_decl_list
 
 char_decl_item
     : symbolic_name                                              /* 173 */
+        { declare_var_type($1, decl_type, decl_size, decl_len_text); }
     | symbolic_name '*' len_spec                                 /* 174 */
+        { declare_var_type($1, decl_type, known_length($3), nullptr); }
     | array_declarator                                           /* 175 */
+        { declare_var_type($1, decl_type, decl_size, decl_len_text); }
     | array_declarator '*' len_spec                              /* 176 */
+        { declare_var_type($1, decl_type, known_length($3), nullptr); }
     ;
 
 /* ---- IMPLICIT, lengths, PARAMETER, EXTERNAL, INTRINSIC, POINTER, SAVE -- */
@@ -1002,17 +1147,29 @@ data_implied_do_bounds
 
 assignment_rhs_start
     : %empty                                                     /* 243 */
-        { modes.complex_context = true; }
+        { modes.complex_context = true; in_assignment_rhs = true; }
     ;
 
 assignment_rhs_end
     : %empty                                                     /* 244 */
-        { modes.complex_context = false; }
+        {
+          const token_rec& target = $-3;
+          if (!(target.attr & (attr_lvalue | attr_stmt_function)))
+            report_at(finding::not_assignable, target);
+          else
+            assignment_type(target, $-2, $0);
+          modes.complex_context = false;
+          in_assignment_rhs = false;
+        }
     ;
 
 assignment_stmt
     : assignment_target '=' assignment_rhs_start expr assignment_rhs_end
         tok_EOS                                                    /* 245 */
+        {
+          if (($1.attr & attr_stmt_function) && unit.stmt_level < ORDER_EXECUTABLE)
+            clear_used_before_set();
+        }
     ;
 
 assignment_target
@@ -1024,6 +1181,7 @@ assignment_target
 
 assign_stmt
     : tok_ASSIGN label_start label_ref tok_TO variable_name tok_EOS /* 250 */
+        { note_integer_var($5); }
     ;
 
 unconditional_goto_stmt
@@ -1037,8 +1195,11 @@ computed_goto_stmt
 
 assigned_goto_stmt
     : goto_keyword symbolic_name tok_EOS                         /* 254 */
+        { note_integer_var_read($2); }
     | goto_keyword symbolic_name '(' goto_label_list ')' tok_EOS /* 255 */
+        { note_integer_var_read($2); }
     | goto_keyword symbolic_name ',' '(' goto_label_list ')' tok_EOS /* 256 */
+        { note_integer_var_read($2); }
     ;
 
 goto_keyword
@@ -1056,14 +1217,20 @@ goto_label_list
 arithmetic_if_stmt
     : if_handle label_start label_ref ',' label_start label_ref ','
         label_start label_ref tok_EOS                              /* 261 */
+        {
+          require_type($1, {TYPE_INTEGER, TYPE_REAL, TYPE_DOUBLE},
+                       finding::arithmetic_if_type);
+        }
     ;
 
 logical_if_stmt
     : if_handle executable_stmt                                  /* 262 */
+        { require_type($1, {TYPE_LOGICAL}, finding::logical_expression_required); }
     ;
 
 block_if_stmt
     : if_handle tok_THEN tok_EOS                                 /* 263 */
+        { require_type($1, {TYPE_LOGICAL}, finding::logical_expression_required); }
     ;
 
 if_condition_start
@@ -1074,6 +1241,8 @@ if_condition_start
 if_handle
     : tok_IF '(' if_condition_start expr ')'                     /* 265 */
         {
+          $$ = $4;
+          mark_used_if_name($4);
           modes.complex_context = false;
           window.stmt_start_mode = true;
         }
@@ -1091,6 +1260,7 @@ else_if_condition_start
 else_if_condition_end
     : %empty                                                     /* 268 */
         {
+          mark_used_if_name($-1);
           modes.complex_context = false;
           window.stmt_start_mode = true;
         }
@@ -1099,6 +1269,7 @@ else_if_condition_end
 else_if_stmt
     : tok_ELSEIF '(' else_if_condition_start expr ')'
         else_if_condition_end tok_THEN tok_EOS                     /* 269 */
+        { require_type($4, {TYPE_LOGICAL}, finding::logical_expression_required); }
     ;
 
 else_stmt
@@ -1112,6 +1283,15 @@ end_if_stmt
 
 do_stmt
     : do_handle variable_name '=' loop_bounds tok_EOS            /* 273 */
+        {
+          if (!($2.attr & attr_lvalue)) {
+            report_at(finding::index_not_assignable, $2);
+          } else {
+            note_set($2);
+            note_used($2);
+          }
+          check_do_types($2, $3, $4);
+        }
     ;
 
 do_while_condition_start
@@ -1123,6 +1303,7 @@ do_stmt
     : do_handle tok_WHILE '(' do_while_condition_start expr ')' tok_EOS
                                                                    /* 275 */
         {
+          mark_used_if_name($5);
           modes.complex_context = false;
           $$.attr |= attr_nonstd_do;
         }
@@ -1136,6 +1317,7 @@ dowhile_condition_start
 do_stmt
     : tok_DOWHILE '(' dowhile_condition_start expr ')' tok_EOS   /* 277 */
         {
+          mark_used_if_name($4);
           modes.complex_context = false;
           $$.attr |= attr_nonstd_do;
         }
@@ -1153,7 +1335,15 @@ do_handle
 
 loop_bounds
     : do_bound_expr ',' do_bound_expr                            /* 281 */
+        {
+          const token_rec* bounds[] = {&$1, &$3};
+          $$.token_code = bounds_type(bounds, 2);
+        }
     | do_bound_expr ',' do_bound_expr ',' do_bound_expr          /* 282 */
+        {
+          const token_rec* bounds[] = {&$1, &$3, &$5};
+          $$.token_code = bounds_type(bounds, 3);
+        }
     ;
 
 end_do_stmt
@@ -1177,6 +1367,7 @@ stop_code
     : %empty                                                     /* 288 */
     | tok_integer_const                                          /* 289 */
     | symbolic_name                                              /* 290 */
+        { note_used($1); }
     | tok_string                                                 /* 291 */
     ;
 
@@ -1445,17 +1636,25 @@ variable_format_expr
 
 stmt_function_head
     : scalar_name '(' stmt_function_arg_list_opt ')'             /* 376 */
-        { stmt_function_head = true; check_stmt_order(parsing.stmt_first_token, ORDER_DATA); }
+        {
+          stmt_function_head = true;
+          check_stmt_order(parsing.stmt_first_token, ORDER_DATA);
+          declare_stmt_function($1, &$3);
+          primary_from_name($1, $$);
+        }
     ;
 
 stmt_function_arg_list_opt
     : %empty                                                     /* 377 */
+        { $$.next = nullptr; }
     | stmt_function_arg_list                                     /* 378 */
     ;
 
 stmt_function_arg_list
     : stmt_function_arg                                          /* 379 */
+        { $$.next = prepend_token(nullptr, $1); }
     | stmt_function_arg_list ',' stmt_function_arg               /* 380 */
+        { $$.next = prepend_token($1.next, $3); }
     ;
 
 stmt_function_arg
@@ -1464,7 +1663,7 @@ stmt_function_arg
 
 call_no_args
     : %empty                                                     /* 382 */
-        { modes.complex_context = false; }
+        { call_subroutine($0, nullptr); modes.complex_context = false; }
     ;
 
 call_stmt
@@ -1473,7 +1672,7 @@ call_stmt
 
 call_empty_args
     : %empty                                                     /* 384 */
-        { modes.complex_context = false; }
+        { call_subroutine($-2, nullptr); modes.complex_context = false; }
     ;
 
 call_stmt
@@ -1482,7 +1681,7 @@ call_stmt
 
 call_args_end
     : %empty                                                     /* 386 */
-        { modes.complex_context = false; }
+        { call_subroutine($-3, &$-2); modes.complex_context = false; }
     ;
 
 call_stmt
@@ -1491,17 +1690,26 @@ call_stmt
 
 call_handle
     : tok_CALL symbolic_name                                     /* 388 */
-        { modes.complex_context = true; }
+        { $$ = $2; modes.complex_context = true; }
     ;
 
 call_arg_list
     : call_arg                                                   /* 389 */
+        { $$.next = prepend_token(nullptr, $1); $$.left = nullptr; }
     | call_arg_list ',' call_arg                                 /* 390 */
+        { $$.next = prepend_token($1.next, $3); }
     ;
 
 call_arg
     : expr                                                       /* 391 */
+        {
+          if ($1.attr & attr_name) {
+            note_actual_arg($1);
+            note_used($1);
+          }
+        }
     | '*' label_start label_ref                                  /* 392 */
+        { make_label_record($$); }
     ;
 
 return_stmt
@@ -1513,7 +1721,14 @@ return_stmt
 
 function_reference
     : function_name '(' actual_arg_list_opt ')'                  /* 395 */
-        { restore_complex_context($1); }
+        {
+          restore_complex_context($1);
+          restore_rhs_context($1);
+          token_rec* args = $3.next ? &$3 : nullptr;
+          call_function($1, args);
+          function_result_type($1, args, $$);
+          $$.left = make_call_node($2, $1, args ? args->next : nullptr);
+        }
     ;
 
 function_name
@@ -1521,17 +1736,21 @@ function_name
         {
           save_complex_context($$);
           modes.complex_context = true;
+          save_rhs_context($$);
         }
     ;
 
 actual_arg_list_opt
     : %empty                                                     /* 397 */
+        { $$.token_code = TYPE_UNDEF; $$.next = nullptr; $$.left = nullptr; }
     | actual_arg_list                                            /* 398 */
     ;
 
 actual_arg_list
     : expr                                                       /* 399 */
+        { $$.next = prepend_token(nullptr, $1); $$.left = nullptr; }
     | actual_arg_list ',' expr                                   /* 400 */
+        { $$.next = prepend_token($1.next, $3); }
     ;
 
 /* ---- Expressions ------------------------------------------------------- */
@@ -1542,56 +1761,75 @@ parameter_expr
 
 expr
     : log_equiv_expr                                             /* 402 */
+        { $$.next = nullptr; }
     ;
 
 log_equiv_expr
     : log_disjunct                                               /* 403 */
     | expr tok_EQV log_disjunct                                  /* 404 */
+        { binary_op($1, $2, $3, $$); }
     | expr tok_NEQV log_disjunct                                 /* 405 */
+        { binary_op($1, $2, $3, $$); }
     ;
 
 log_disjunct
     : log_term                                                   /* 406 */
     | log_disjunct tok_OR log_term                               /* 407 */
+        { binary_op($1, $2, $3, $$); }
     ;
 
 log_term
     : log_factor                                                 /* 408 */
     | log_term tok_AND log_factor                                /* 409 */
+        { binary_op($1, $2, $3, $$); }
     ;
 
 log_factor
     : rel_expr                                                   /* 410 */
     | tok_NOT rel_expr                                           /* 411 */
+        { unary_op($1, $2, $$); }
     ;
 
 rel_expr
     : arith_expr                                                 /* 412 */
     | rel_expr tok_relop rel_expr                                /* 413 */
+        { binary_op($1, $2, $3, $$); }
     ;
 
 arith_expr
     : arith_term                                                 /* 414 */
     | '-' arith_term                                             /* 415 */
+        { unary_op($1, $2, $$); }
     | '+' arith_term                                             /* 416 */
+        { unary_op($1, $2, $$); }
     | arith_expr '+' arith_term                                  /* 417 */
+        { binary_op($1, $2, $3, $$); }
     | arith_expr '-' arith_term                                  /* 418 */
+        { binary_op($1, $2, $3, $$); }
     ;
 
 arith_term
     : arith_factor                                               /* 419 */
     | arith_term '/' arith_factor                                /* 420 */
+        {
+          binary_op($1, $2, $3, $$);
+          if (!($3.attr & attr_evaluable))
+            report_at(finding::possible_division_by_zero, $2);
+        }
     | arith_term '*' arith_factor                                /* 421 */
+        { binary_op($1, $2, $3, $$); }
     ;
 
 arith_factor
     : char_expr                                                  /* 422 */
     | char_expr tok_power arith_factor                           /* 423 */
+        { binary_op($1, $2, $3, $$); }
     ;
 
 char_expr
     : primary                                                    /* 424 */
     | char_expr tok_concat primary                               /* 425 */
+        { binary_op($1, $2, $3, $$); }
     ;
 
 primary
@@ -1600,37 +1838,69 @@ primary
     | function_reference                                         /* 428 */
     | substring_ref                                              /* 429 */
     | literal_const                                              /* 430 */
+        {
+          $$.attr = attr_literal | attr_evaluable | attr_constant_expr | attr_value_known;
+          $$.left = nullptr;
+        }
     | '(' expr ')'                                               /* 431 */
+        {
+          token_rec* node = make_tree_node($1, &$2, nullptr);
+          $$ = $2;
+          if ($2.attr & attr_lvalue) {
+            report_at(finding::extraneous_parentheses, $2);
+            note_used($2);
+          }
+          $$.attr &= ~(attr_name | attr_lvalue | attr_array | attr_array_element);
+          $$.left = node;
+        }
     ;
 
 literal_const
     : numeric_const                                              /* 432 */
     | tok_string                                                 /* 433 */
+        { $$.token_code = TYPE_CHARACTER; }
     | tok_hollerith                                              /* 434 */
         {
+          $$.token_code = TYPE_HOLLERITH;
           report_at(finding::hollerith_constant, $1);
         }
     | tok_logical_const                                          /* 435 */
+        { literal_type($$, TYPE_LOGICAL, 0); }
     ;
 
 numeric_const
     : tok_integer_const                                          /* 436 */
+        { literal_type($$, TYPE_INTEGER, 0); }
     | tok_real_const                                             /* 437 */
+        { literal_type($$, TYPE_REAL, 0); }
     | tok_dp_const                                               /* 438 */
+        { literal_type($$, TYPE_DOUBLE, 0); }
     | tok_quad_const                                             /* 439 */
         {
+          literal_type($$, TYPE_REAL, 4 * default_size_of[TYPE_REAL]);
           report_at(finding::quad_constant, $1);
         }
     | tok_complex_const                                          /* 440 */
+        { literal_type($$, TYPE_COMPLEX, 0); }
     | tok_dcomplex_const                                         /* 441 */
+        { literal_type($$, TYPE_DCOMPLEX, 0); }
     ;
 
 int_expr
     : arith_expr                                                 /* 442 */
+        {
+          mark_used_if_name($1);
+          require_type($1, {TYPE_INTEGER}, finding::integer_expression_required);
+        }
     ;
 
 do_bound_expr
     : arith_expr                                                 /* 443 */
+        {
+          mark_used_if_name($1);
+          require_type($1, {TYPE_INTEGER, TYPE_REAL, TYPE_DOUBLE},
+                       finding::do_bound_type);
+        }
     ;
 
 int_const_expr
@@ -1645,42 +1915,78 @@ dim_bound_expr
 
 array_element_target
     : array_name '(' subscript_list ')'                          /* 446 */
+        { array_element($1, $2, $3, $$); }
     ;
 
 array_element_ref
     : array_name '(' subscript_list ')'                          /* 447 */
+        { array_element($1, $2, $3, $$); }
     ;
 
 subscript_list
     : subscript                                                  /* 448 */
+        { $$.next = prepend_token(nullptr, $1); }
     | subscript_list ',' subscript                               /* 449 */
+        { $$.next = prepend_token($1.next, $3); }
     ;
 
 subscript
     : expr                                                       /* 450 */
+        {
+          mark_used_if_name($1);
+          const int t = expr_type($1);
+          if (t != TYPE_UNDEF && t != TYPE_INTEGER)
+            report_at(finding::real_subscript, $1);
+        }
     ;
 
 substring_ref
     : function_name substring_range                              /* 451 */
-        { restore_complex_context($1); }
+        {
+          restore_complex_context($1);
+          restore_rhs_context($1);
+          substring_of($1, $2, $$);
+          if ($1.attr & attr_name) $$.attr |= attr_array_element;
+        }
     | function_reference substring_range                         /* 452 */
+        { substring_of($1, $2, $$); }
     | array_element_ref substring_range                          /* 453 */
+        { substring_of($1, $2, $$); }
     ;
 
 substring_target
     : scalar_name substring_range                                /* 454 */
+        { $$.size = substring_length($1, $2); }
     | array_element_target substring_range                       /* 455 */
+        { $$.size = substring_length($1, $2); }
     ;
 
 substring_range
     : '(' ':' ')'                                                /* 456 */
+        { substring_range($$, $1, $2, nullptr, nullptr); }
     | '(' substring_index ':' ')'                                /* 457 */
+        { substring_range($$, $1, $3, &$2, nullptr); }
     | '(' ':' substring_index ')'                                /* 458 */
+        { substring_range($$, $1, $2, nullptr, &$3); }
     | '(' substring_index ':' substring_index ')'                /* 459 */
+        { substring_range($$, $1, $3, &$2, &$4); }
     ;
 
 substring_index
     : arith_expr                                                 /* 460 */
+        {
+          // The index's value travels in its size: -2 when not constant.
+          mark_used_if_name($1);
+          int32_t v = SIZE_UNKNOWN;
+          if ($1.attr & attr_evaluable) {
+            v = const_int_value(&$1);
+            if (v < 1) {
+              report_at(finding::invalid_substring_index, $1);
+              v = SIZE_UNKNOWN;
+            }
+          }
+          $$.size = v;
+        }
     ;
 
 variable_name
@@ -1690,10 +1996,12 @@ variable_name
 
 scalar_name
     : tok_identifier                                             /* 463 */
+        { ensure_local($1); primary_from_name($1, $$); }
     ;
 
 array_name
     : tok_array_identifier                                       /* 464 */
+        { ensure_local($1); primary_from_name($1, $$); }
     ;
 
 symbolic_name

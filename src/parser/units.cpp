@@ -4,6 +4,7 @@
 
 #include "diag/findings.h"
 #include "base/options.h"
+#include "exprtype/exprtype.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
 #include "modcheck/modcheck.h"
@@ -30,7 +31,10 @@ void reset_unit_state() {
   modes.integer_only_context = false;
 }
 
-void reset_parser_for_file() { reset_unit_state(); }
+void reset_parser_for_file() {
+  reset_unit_state();
+  in_assignment_rhs = false;
+}
 
 void reset_parser_for_run() {
   parsing = parse_state{};

@@ -85,6 +85,16 @@ void check_return(int unit_slot, const token_rec& at) {
   // Function values never set are judged once usage is tracked.
 }
 
+void declare_var_type(const token_rec& name, int type, int32_t size,
+                      const char* len_text) {
+  const int slot = slot_of(name);
+  local_entry* e = local_of(slot);
+  if (!e) e = add_local_entry(slot, type, CLASS_VAR);
+  e->type = uint8_t(type);
+  e->size = size;
+  if (!e->is_array) e->text_ref.text = len_text;
+}
+
 void declare_array(const token_rec& name, int dims, int32_t elements) {
   const int slot = slot_of(name);
   local_entry* e = local_of(slot);
@@ -100,6 +110,31 @@ void declare_array(const token_rec& name, int dims, int32_t elements) {
     return;
   }
   e->info.shape = make_shape_code(elements, dims);
+}
+
+void ensure_local(const token_rec& name) {
+  const int slot = slot_of(name);
+  if (!local_of(slot)) add_local_entry(slot, TYPE_UNDEF, CLASS_VAR);
+}
+
+void declare_stmt_function(const token_rec& name, token_rec* dummies) {
+  const int slot = slot_of(name);
+  local_entry* e = local_of(slot);
+  if (!e)
+    e = add_local_entry(slot, TYPE_UNDEF, CLASS_STMT_FUNCTION);
+  else if (e->storage_class == CLASS_VAR)
+    e->info.none = nullptr;
+
+  token_list* record = alloc_token_list();
+  record->tokens = dummies ? reverse_tokens(dummies->next) : nullptr;
+  record->seen_file = alloc_global_text(reading_file_name.c_str());
+  record->seen_line = name.line;
+  record->seen_top_line = include_depth > 0 ? include_line_num : name.line;
+  record->next = e->info.lists;
+  e->info.lists = record;
+
+  if (e->storage_class == CLASS_VAR) e->storage_class = CLASS_STMT_FUNCTION;
+  e->is_external = true;
 }
 
 void check_declarations(int) {}

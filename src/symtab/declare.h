@@ -26,9 +26,23 @@ void declare_entry(const token_rec& name, token_rec* dummies, int unit_slot);
 // A RETURN statement, or an END that does not follow a RETURN.
 void check_return(int unit_slot, const token_rec& at);
 
+// A name of a type statement (also a POINTER statement's pointer): type,
+// size (0 unstated, -1 for *(*)) and the length text of a parenthesised
+// length expression.
+void declare_var_type(const token_rec& name, int type, int32_t size,
+                      const char* len_text);
+
 // An array declarator: `dims` dimensions, `elements` elements (0 when some
 // extent is not a known constant).
 void declare_array(const token_rec& name, int dims, int32_t elements);
 
 // The checks made when the whole unit is known, at END.
 void check_declarations(int unit_slot);
+
+// A name the parser reduces in an expression or as a target: a plain
+// variable entry (no type, CLASS_VAR) when the name has none.
+void ensure_local(const token_rec& name);
+
+// The head of a statement function definition; `dummies` is a list record
+// whose `next` chain is in reverse order, or null.
+void declare_stmt_function(const token_rec& name, token_rec* dummies);

@@ -14,3 +14,4 @@ void note_integer_var_read(const token_rec&) {}
 void note_io_namelist(const token_rec&, int) {}
 void clear_used_before_set() {}
 void check_array_reference(const token_rec&, token_rec*) {}
+void add_invocation(local_entry*, const token_rec&, token_rec*) {}

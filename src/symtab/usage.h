@@ -9,6 +9,8 @@
 
 #include "base/token.h"
 
+struct local_entry;
+
 // A read of the variable's value.
 void note_used(const token_rec& name);
 // A definite store into the variable.
@@ -38,3 +40,8 @@ void clear_used_before_set();
 // A subscripted array name; `subscripts` is a list record whose `next`
 // chain is in reverse order.
 void check_array_reference(const token_rec& name, token_rec* subscripts);
+
+// An invocation of the subprogram of entry `e` (a function reference or a
+// CALL) with its argument list (a list record whose `next` chain is in
+// source order, or null): recorded in the entry's invocation chain.
+void add_invocation(local_entry* e, const token_rec& name, token_rec* args);

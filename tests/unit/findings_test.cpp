@@ -107,7 +107,9 @@ TEST_F(FindingsTest, KindsAreGatedByTheirOwnList) {
         EXPECT_TRUE(pretty.count(f.gate));
         break;
       case finding_kind::nonportable:
-        EXPECT_TRUE(portability.count(f.gate));
+        // mixed_size_checks is the mixed-size keyword, or word size 0.
+        EXPECT_TRUE(portability.count(f.gate) ||
+                    f.gate == &opt::mixed_size_checks);
         break;
       case finding_kind::warning:
         break;

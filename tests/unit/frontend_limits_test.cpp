@@ -152,7 +152,7 @@ TEST_F(FrontEndLimitsTest, ThousandsOfContinuationLines) {
   // A string and a Hollerith constant running over thousands of lines are
   // longer than a token's text can hold: they are cut, and read to their
   // end.
-  std::string constants = "      S = 'A\n";
+  std::string constants = "      CHARACTER S*8000\n      S = 'A\n";
   for (int i = 0; i < 5000; i++) constants += "     &" + std::string(66, 'B') + "\n";
   constants += "     &C'\n      H = 99999HA\n";
   for (int i = 0; i < 1000; i++) constants += "     &" + std::string(66, 'D') + "\n";

@@ -692,11 +692,11 @@ TEST_F(GrammarTest, NoTokenSourceIsAnEmptyFile) {
 
 // ---- Stack depth ----------------------------------------------------------
 
-// x = ((...(a)...)) with `depth` parentheses.
+// x = ((...(a + 1)...)) with `depth` parentheses.
 void load_nested(int depth) {
   std::string line = "x = ";
   for (int i = 0; i < depth; i++) line += "( ";
-  line += "a ";
+  line += "a + 1 ";
   for (int i = 0; i < depth; i++) line += ") ";
   line += "; y = 1 ;";
   load(line);
@@ -804,6 +804,8 @@ TEST_F(GrammarTest, ExtensionsAreReportedWhenTheirKeywordIsOn) {
       &opt::f77_accept_type,       &opt::f77_format_dollarsign,
       &opt::f77_variable_format,   &opt::f77_quad_constant,
       &opt::portability_hollerith,
+      // The assignments of the constants are truncations too.
+      &opt::truncation_size_demotion, &opt::truncation_type_demotion,
   };
   const char* const nonstandard = "Nonstandard syntax";
   const struct {

@@ -27,7 +27,11 @@ struct one_token {
 one_token right_side(TokenizerTest& t, const std::string& expr,
                      bool parse = false) {
   ListCapture out;
+  // The value assigned to the real X is no truncation to report here.
+  const bool type_demotion = opt::truncation_type_demotion;
+  opt::truncation_type_demotion = false;
   std::vector<read_token> tokens = t.read_all("      X = " + expr + "\n", parse);
+  opt::truncation_type_demotion = type_demotion;
   one_token r{};
   while (!tokens.empty() && tokens.back().code == tok_EOS) tokens.pop_back();
   if (tokens.size() > 2) {
@@ -496,8 +500,10 @@ TEST_F(ConstantTest, ComplexConstants) {
     const one_token r = right_side(*this, c.expr, true);
     EXPECT_EQ(r.words, c.words) << c.expr;
     // No error from the tokenizer (the parser rejects the right sides that
-    // are no expression).
-    EXPECT_EQ(count_of(r.messages, "Error"), count_of(r.messages, ": parse error"))
+    // are no expression, the typing a logical value for the real X).
+    EXPECT_EQ(count_of(r.messages, "Error"),
+              count_of(r.messages, ": parse error") +
+                  count_of(r.messages, ": type mismatch:"))
         << c.expr;
   }
   // Only where the parser allows it.

@@ -1,0 +1,56 @@
+#include "exprtype/tree.h"
+
+#include "symtab/pools.h"
+
+token_rec* copy_token(const token_rec& t) {
+  token_rec* c = alloc_token();
+  *c = t;
+  return c;
+}
+
+token_rec* make_tree_node(const token_rec& op, const token_rec* left,
+                          const token_rec* right) {
+  token_rec* node = copy_token(op);
+  node->left = !left ? nullptr : left->left ? left->left : copy_token(*left);
+  node->next = nullptr;
+  if (right) {
+    if (op.token_code == '(' || !right->left) {
+      node->next = copy_token(*right);
+      node->next->next = nullptr;
+    } else {
+      node->next = right->left;
+    }
+  }
+  return node;
+}
+
+token_rec* make_call_node(const token_rec& paren, const token_rec& name,
+                          token_rec* chain) {
+  token_rec* node = copy_token(paren);
+  node->left = name.left ? name.left : copy_token(name);
+  if (!chain) {
+    chain = alloc_token();
+    *chain = placeholder_token();
+  }
+  node->next = chain;
+  return node;
+}
+
+token_rec* prepend_token(token_rec* chain, const token_rec& t) {
+  token_rec* c = copy_token(t);
+  c->next = chain;
+  return c;
+}
+
+token_rec* copy_in_source_order(const token_rec* reversed) {
+  token_rec* chain = nullptr;
+  for (; reversed; reversed = reversed->next) chain = prepend_token(chain, *reversed);
+  return chain;
+}
+
+token_rec placeholder_token() {
+  token_rec t{};
+  t.token_code = tok_placeholder;
+  t.text_ref = alloc_token_text("", 0);
+  return t;
+}
