@@ -266,6 +266,9 @@ static void substring_of(const token_rec& string, const token_rec& range,
                          token_rec& result) {
   token_rec* node = make_tree_node(saved_paren_token, &string, &range);
   result.size = substring_length(string, range);
+  // A substring of anything but a string has been reported; its type is
+  // left unknown so that no further message follows from it.
+  if (expr_type(string) != TYPE_CHARACTER) result.token_code = TYPE_UNDEF;
   result.left = node;
   result.next = nullptr;
 }
@@ -1956,9 +1959,15 @@ substring_ref
 
 substring_target
     : scalar_name substring_range                                /* 454 */
-        { $$.size = substring_length($1, $2); }
+        {
+          $$.size = substring_length($1, $2);
+          if (expr_type($1) != TYPE_CHARACTER) $$.token_code = TYPE_UNDEF;
+        }
     | array_element_target substring_range                       /* 455 */
-        { $$.size = substring_length($1, $2); }
+        {
+          $$.size = substring_length($1, $2);
+          if (expr_type($1) != TYPE_CHARACTER) $$.token_code = TYPE_UNDEF;
+        }
     ;
 
 substring_range

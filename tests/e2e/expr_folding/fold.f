@@ -40,4 +40,7 @@ C     Substring limits from folded indices.
       T = S(I:I + 1)
       T = S(4:)
       T = S(:4)
+C     A substring of a number: one report, nothing follows from it.
+      T = I(1:2)
+      I(1:2) = T
       END
