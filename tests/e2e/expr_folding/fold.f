@@ -33,6 +33,30 @@ C     Logical operators on integers fold bitwise.
       N = 1 / ((.NOT. 0) + 1)
 C     A variable stops the folding: no report.
       N = 1 / (I - I)
+C     Integer intrinsics with constant arguments.
+      N = 1 / (MOD(7, -2) - 1)
+      N = 1 / (MOD(-7, 2) + 1)
+      N = 1 / (SIGN(3, -1) + 3)
+      N = 1 / (ISIGN(-3, 0) - 3)
+      N = 1 / (DIM(2, 5))
+      N = 1 / (IDIM(5, 2) - 3)
+      N = 1 / (MAX0(3, 9, 4) - 9)
+      N = 1 / (MIN(3, 9, -4) + 4)
+      N = 1 / (IABS(-5) - 5)
+      N = 1 / (ABS(-5) - 5)
+      N = 1 / (INDEX('ABCB', 'CB') - 3)
+      N = 1 / (INDEX('ABCB', 'X'))
+      N = 1 / (ICHAR('A') - 65)
+      N = 1 / (LEN(S) - 10)
+      N = 1 / (LEN('ABC' // 'DE') - 5)
+C     Extremes wrap around in 32 bits.
+      N = 1 / (MOD(-2147483647 - 1, -1))
+      N = 1 / (ABS(-2147483647 - 1) + 2147483647 + 1)
+      N = 1 / (DIM(2147483647, -2147483647 - 1) + 1)
+      N = MOD(7, 0)
+C     Not folded: a variable or a real argument.
+      N = 1 / (MOD(I, 2) - 1)
+      N = 1 / (INT(ABS(-5.0)) - 5)
 C     Substring limits from folded indices.
       T = S(2 * 3:2 + 2)
       T = S(1:2 ** 4)
