@@ -20,13 +20,11 @@ namespace {
 constexpr int NONSTD = 10;
 constexpr int E = TYPE_UNDEF;
 constexpr int I = TYPE_INTEGER, R = TYPE_REAL, D = TYPE_DOUBLE,
-              C = TYPE_COMPLEX, Z = TYPE_DCOMPLEX, L = TYPE_LOGICAL,
-              S = TYPE_CHARACTER;
+              C = TYPE_COMPLEX, Z = TYPE_DCOMPLEX, L = TYPE_LOGICAL;
 constexpr int TABLE_TYPES = TYPE_HOLLERITH + 1;
 
-// Rows: left operand (assignment: target); columns: right operand
-// (assignment: expression); both undf intg real dble cplx dcpx logl char
-// holl.
+// Rows: left operand; columns: right operand; both undf intg real dble
+// cplx dcpx logl char holl.
 constexpr int arith_table[TABLE_TYPES][TABLE_TYPES] = {
     {E, E, E, E, E, E, E, E, E},
     {E, I, R, D, C, Z, E, E, E},
