@@ -26,9 +26,10 @@ const char* name_text(const token_rec& name) {
 }
 
 // Step 2 of both kinds of reference: a name that is neither external nor
-// intrinsic yet becomes an intrinsic when the table has it.
+// intrinsic yet becomes an intrinsic when the table has it.  A dummy
+// argument is the procedure it is passed, whatever its name.
 void look_up_intrinsic(local_entry* e) {
-  if (e->is_external || e->is_intrinsic) return;
+  if (e->is_external || e->is_intrinsic || e->dummy_arg) return;
   const intrinsic_row* row = lookup_intrinsic(e->name);
   if (row) {
     e->is_intrinsic = true;
