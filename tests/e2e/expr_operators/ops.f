@@ -11,6 +11,7 @@ C     One case a line: the operator typing and its reports.
       CHARACTER*400 AB
       CHARACTER*(*) W
       CHARACTER*10 S
+      CHARACTER*1234567 HUGE
 C     Mixed arithmetic: integer with real is real, no report.
       X = I + X
 C     Double precision with complex: double complex, nonstandard.
@@ -47,6 +48,11 @@ C     Integer division and powers.
       N = I ** (I / J)
       X = (I / J) * X
       L = I / J .GT. X
+C     How operands are named: adjustable, unknown and long lengths.
+      X = W
+      X = S(I:J)
+      X = HUGE
+      X = 'AB' // S
 C     Promotion inside an expression.
       D = X * D
       DZ = X * DZ
