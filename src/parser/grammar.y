@@ -60,6 +60,7 @@ static bool trace_option() { return opt::yydebug; }
 #include <string>
 
 #include "lexer/include.h"
+#include "lexer/tokenizer.h"
 #include "parser/units.h"
 #include "exprtype/tree.h"
 #include "exprtype/assignment.h"
@@ -67,35 +68,61 @@ static bool trace_option() { return opt::yydebug; }
 #include "exprtype/funcref.h"
 #include "exprtype/names.h"
 #include "symtab/declare.h"
+#include "symtab/io_keywords.h"
+#include "symtab/symtab.h"
 #include "symtab/token_ops.h"
 #include "symtab/types.h"
 #include "symtab/usage.h"
 
-// The type specification being parsed: type statements, FUNCTION prefixes.
+// The type specification being parsed: type statements, FUNCTION prefixes,
+// IMPLICIT.  Every item of the statement reads it.
 static int decl_type = TYPE_UNDEF;
 static int32_t decl_size = 0;
 static const char* decl_len_text = nullptr;
+// The CHARACTER length was (*), or a parenthesised expression.
+static bool decl_len_adjustable = false;
+static bool decl_len_is_expr = false;
+
+// The I/O statement being parsed: control items seen so far, and whether
+// the list-directed internal-file report was made.  The flags
+// io_internal_file and io_list_directed (symtab/io_keywords.h) belong to
+// the same statement.
+static int io_item_count = 0;
+static bool io_internal_list_reported = false;
 
 // The statement being parsed began with a statement function head.
 static bool stmt_function_head = false;
 
-// The value of a bound that is written as an integer constant, else 0
-// (not known).
-static bool is_known_integer(const token_rec& bound) {
-  return bound.token_code == tok_integer_const ||
-         ((bound.attr & attr_value_known) && !(bound.attr & attr_name) &&
-          type_of_packed(bound.token_code) == TYPE_INTEGER);
+// The type of an expression record the typing has seen, else -1.  A type
+// word is below 96 and never has the common-block class, which the codes
+// of the one-character tokens (32 to 47) would give.
+static int typed_type(const token_rec& r) {
+  return r.token_code >= 0 && r.token_code < 96 &&
+                 class_of_packed(r.token_code) != CLASS_COMMON
+             ? type_of_packed(r.token_code)
+             : -1;
 }
 
+static bool is_name_record(const token_rec& r) { return (r.attr & attr_name) != 0; }
+
+// An operand read as a value: marked used when it is a name.
+static void use_if_name(const token_rec& r) {
+  if (is_name_record(r)) note_used(r);
+}
+
+// The value of a bound that is an integer with a known value, else 0 (not
+// known).
 static int32_t known_integer(const token_rec& bound) {
-  if (!is_known_integer(bound)) return 0;
+  if (typed_type(bound) != TYPE_INTEGER || !(bound.attr & attr_value_known)) return 0;
   const int64_t v = bound.value.integer;
   return v > INT32_MAX || v < INT32_MIN ? 0 : int32_t(v);
 }
 
 // The extent of lower:upper when both are known.
 static int32_t bound_extent(const token_rec& lower, const token_rec& upper) {
-  if (!is_known_integer(lower) || !is_known_integer(upper)) return 0;
+  if (typed_type(lower) != TYPE_INTEGER || !(lower.attr & attr_value_known) ||
+      typed_type(upper) != TYPE_INTEGER || !(upper.attr & attr_value_known))
+    return 0;
   const int64_t extent = upper.value.integer - lower.value.integer + 1;
   return extent > INT32_MAX || extent < INT32_MIN ? 0 : int32_t(extent);
 }
@@ -106,13 +133,96 @@ static int32_t multiply_extents(int32_t elements, int32_t extent) {
   return product > INT32_MAX || product < INT32_MIN ? 0 : int32_t(product);
 }
 
-// The length of CHARACTER*len: (*) is -1, a constant its value, another
-// expression not known yet (0, the unstated size, which no length check
-// takes for a declared one).
-static int32_t known_length(const token_rec& len) {
-  if (len.token_code == tok_integer_const) return known_integer(len);
-  if (len.len_star_flag) return -1;
-  return 0;
+// The length of a length record: (*) is -1.
+static int32_t length_of(const token_rec& len) {
+  const int64_t v = len.value.integer;
+  return v > INT32_MAX || v < -1 ? 1 : int32_t(v);
+}
+
+// The length text of a length record written as an expression, else none.
+static const char* length_text(const token_rec& len) {
+  if (!len.len_expr_flag) return nullptr;
+  return tree_to_text(len.left ? len.left : &len);
+}
+
+// A made-up name token ("%BLANK") placed at `at`.
+static token_rec made_up_name(const token_rec& at, const char* name) {
+  token_rec r = at;
+  r.left = r.next = nullptr;
+  r.attr = 0;
+  make_identifier_token(&r, name);
+  return r;
+}
+
+// Attribute bit of a COMMON or NAMELIST list item followed by a comma.
+constexpr int32_t attr_comma_follows = 0x10000;
+
+// COMMON and NAMELIST lists: two items without a comma between them.
+static void missing_comma_before(const token_rec& list, const token_rec& item) {
+  if (!(list.attr & attr_comma_follows))
+    report(finding::missing_comma, item.line, item.col > 1 ? item.col - 1 : item.col);
+}
+
+// The list takes the new item's comma flag and position; the item is
+// prepended.
+static void append_list_item(token_rec& list, const token_rec& item) {
+  list.next = prepend_token(list.next, item);
+  list.attr = (list.attr & ~attr_comma_follows) | (item.attr & attr_comma_follows);
+  list.line = item.line;
+  list.col = item.col;
+}
+
+static void trailing_comma_at(const token_rec& last) {
+  if (last.attr & attr_comma_follows) report(finding::trailing_comma, last.line, last.col);
+}
+
+// A character item's own length flags from the type specification.
+static void take_spec_length_flags(token_rec& item) {
+  item.len_star_flag = decl_len_adjustable;
+  item.len_expr_flag = decl_len_is_expr;
+}
+
+// An item with its own length record.
+static void declare_with_own_length(token_rec& item, const token_rec& len) {
+  item.len_star_flag = len.len_star_flag;
+  item.len_expr_flag = len.len_expr_flag;
+  declare_var_type(item, decl_type, length_of(len),
+                   tree_to_text(len.left ? len.left : &len));
+}
+
+// The start of an I/O statement with a control list or a unit.
+static void start_io_statement() {
+  io_item_count = 0;
+  io_internal_file = io_list_directed = io_internal_list_reported = false;
+}
+
+// The I/O statement code: END FILE counts as ENDFILE.
+static int io_statement_code() {
+  return modes.stmt_class_now == tok_END ? tok_ENDFILE : modes.stmt_class_now;
+}
+
+// A control item without a keyword: the unit (first) or the format
+// (second).
+static void positional_io_item(const token_rec& record) {
+  if (record.token_code == '*') {
+    if (io_item_count == 1) io_list_directed = true;
+    return;
+  }
+  const token_rec item = record;
+  if (!is_name_record(item)) return;
+  const int type = typed_type(item);
+  if (io_item_count == 0 && type == TYPE_CHARACTER) {
+    io_internal_file = true;
+    if (modes.stmt_class_now == tok_WRITE) note_set(item);
+  } else if (io_item_count == 1 && type == TYPE_NAMELIST) {
+    note_io_namelist(item, modes.stmt_class_now);
+  }
+  note_used(item);
+}
+
+// The two letters of an IMPLICIT range: attr holds the letter.
+static void implicit_range(const token_rec& first, const token_rec& last) {
+  set_implicit(decl_type, decl_size, decl_len_text, first.attr, last.attr);
 }
 
 // Both stacks start with room for 200 entries and double when full, up to
@@ -124,7 +234,7 @@ static int grammar_lex(token_rec* value);
 static void grammar_error(const char* message);
 
 // Attribute bits the grammar keeps in a record's attr.
-// On a function name: complex_context was on when the name was read.
+// On a function name: modes.complex_context was on when the name was read.
 constexpr int32_t attr_saved_complex_context = 0x2000;
 // On a DO statement: a DO WHILE, or a DO without a label.
 constexpr int32_t attr_nonstd_do = 0x20000;
@@ -157,7 +267,7 @@ static bool nonalphabetic_letter(const token_rec& letter, const token_rec& at) {
   return false;
 }
 
-// A function name switches complex_context on for its arguments and keeps
+// A function name switches modes.complex_context on for its arguments and keeps
 // the setting it found, which the end of the reference puts back.
 static void save_complex_context(token_rec& name) {
   if (modes.complex_context)
@@ -623,7 +733,7 @@ entry_stmt
     : tok_ENTRY symbolic_name tok_EOS                            /* 76 */
         { declare_entry($2, nullptr, unit.open_unit); }
     | tok_ENTRY symbolic_name '(' dummy_arg_list_opt ')' tok_EOS /* 77 */
-        { declare_entry($2, nullptr, unit.open_unit); }
+        { declare_entry($2, &$4, unit.open_unit); }
     ;
 
 function_stmt
@@ -635,12 +745,12 @@ function_header
         { open_unit_with(decl_type, decl_size, decl_len_text, $2, nullptr); missing_parentheses_after($2); }
     | typed_function_handle symbolic_name '(' dummy_arg_list_opt ')'
         tok_EOS                                                    /* 80 */
-        { open_unit_with(decl_type, decl_size, decl_len_text, $2, nullptr); }
+        { open_unit_with(decl_type, decl_size, decl_len_text, $2, &$4); }
     | untyped_function_handle symbolic_name tok_EOS              /* 81 */
         { open_unit_with(TYPE_UNDEF, 0, nullptr, $2, nullptr); missing_parentheses_after($2); }
     | untyped_function_handle symbolic_name '(' dummy_arg_list_opt ')'
         tok_EOS                                                    /* 82 */
-        { open_unit_with(TYPE_UNDEF, 0, nullptr, $2, nullptr); }
+        { open_unit_with(TYPE_UNDEF, 0, nullptr, $2, &$4); }
     ;
 
 typed_function_handle
@@ -671,7 +781,7 @@ subroutine_header
         { open_unit_with(TYPE_SUBROUTINE, 0, nullptr, $2, nullptr); }
     | subroutine_keyword symbolic_name '(' dummy_arg_list_opt ')'
         tok_EOS                                                    /* 91 */
-        { open_unit_with(TYPE_SUBROUTINE, 0, nullptr, $2, nullptr); }
+        { open_unit_with(TYPE_SUBROUTINE, 0, nullptr, $2, &$4); }
     ;
 
 subroutine_keyword
@@ -681,17 +791,22 @@ subroutine_keyword
 
 dummy_arg_list_opt
     : %empty                                                     /* 93 */
+        { $$.next = nullptr; }
     | dummy_arg_list                                             /* 94 */
     ;
 
 dummy_arg_list
     : dummy_arg                                                  /* 95 */
+        { $$.next = prepend_token(nullptr, $1); }
     | dummy_arg_list ',' dummy_arg                               /* 96 */
+        { $$.next = prepend_token($1.next, $3); }
     ;
 
 dummy_arg
     : symbolic_name                                              /* 97 */
+        { declare_dummy_arg($1); primary_from_name($1, $$); }
     | '*'                                                        /* 98 */
+        { make_label_record($$); }
     ;
 
 block_data_stmt
@@ -721,25 +836,29 @@ array_declarator_list
 
 array_declarator
     : symbolic_name '(' dim_bound_list ')'                       /* 106 */
-        { declare_array($1, $3.token_code, $3.attr); }
+        { declare_array($1, $3); }
     ;
 
 dim_bound_list
     : dim_bound                                                  /* 107 */
-        { $$.token_code = 1; $$.attr = $1.attr; }
+        { $$.token_code = 1; $$.attr = $1.attr; $$.next = prepend_token(nullptr, $1); }
     | dim_bound_list ',' dim_bound                               /* 108 */
-        { $$.token_code = $1.token_code + 1; $$.attr = multiply_extents($1.attr, $3.attr); }
+        {
+          $$.token_code = $1.token_code + 1;
+          $$.attr = multiply_extents($1.attr, $3.attr);
+          $$.next = prepend_token($1.next, $3);
+        }
     ;
 
 dim_bound
     : dim_bound_expr                                             /* 109 */
         { $$.attr = known_integer($1); }
     | dim_bound_expr ':' dim_bound_expr                          /* 110 */
-        { $$.attr = bound_extent($1, $3); }
+        { $$.attr = bound_extent($1, $3); $$.left = make_tree_node($2, &$1, &$3); }
     | '*'                                                        /* 111 */
-        { $$.attr = 0; }
+        { $$.attr = 0; $$.left = nullptr; }
     | dim_bound_expr ':' '*'                                     /* 112 */
-        { $$.attr = 0; }
+        { $$.attr = 0; $$.left = make_tree_node($2, &$1, &$3); }
     ;
 
 equivalence_start
@@ -757,13 +876,18 @@ equivalence_set_list
 
 equivalence_item_list
     : equivalence_item ',' equivalence_item                      /* 117 */
+        { declare_equivalence($1, $3); }
     | equivalence_item_list ',' equivalence_item                 /* 118 */
+        { declare_equivalence($1, $3); }
     ;
 
 equivalence_item
     : symbolic_name                                              /* 119 */
+        { ensure_local($1); }
     | equivalence_array_element                                  /* 120 */
+        { ensure_local($1); }
     | equivalence_substring                                      /* 121 */
+        { ensure_local($1); }
     ;
 
 equivalence_array_element
@@ -777,66 +901,108 @@ equivalence_substring
 
 common_stmt
     : tok_COMMON common_var_list tok_EOS                         /* 125 */
+        {
+          const token_rec blank = made_up_name($1, "%BLANK");
+          declare_common_block(blank, &$2, unit.stmt_line);
+          trailing_comma_at($2);
+        }
     | tok_COMMON named_common_list tok_EOS                       /* 126 */
+        { trailing_comma_at($2); }
     | tok_COMMON common_var_list named_common_list tok_EOS       /* 127 */
+        {
+          const token_rec blank = made_up_name($1, "%BLANK");
+          declare_common_block(blank, &$2, unit.stmt_line);
+          trailing_comma_at($3);
+        }
     ;
 
 named_common_list
     : named_common_group                                         /* 128 */
     | named_common_list named_common_group                       /* 129 */
+        { $$ = $2; }
     ;
 
 named_common_group
     : common_block_name common_var_list                          /* 130 */
+        { declare_common_block($1, &$2, unit.stmt_line); $$ = $2; }
     ;
 
 common_block_name
     : '/' symbolic_name '/'                                      /* 131 */
+        { $$ = $2; }
     | '/' '/'                                                    /* 132 */
+        { $$ = made_up_name($1, "%BLANK"); }
     | tok_concat                                                 /* 133 */
+        { $$ = made_up_name($1, "%BLANK"); }
     ;
 
 common_var_list
     : common_var_item                                            /* 134 */
+        { $$.next = prepend_token(nullptr, $1); }
     | common_var_list common_var_item                            /* 135 */
+        { missing_comma_before($1, $2); append_list_item($$, $2); }
     ;
 
 common_var_item
     : common_var                                                 /* 136 */
+        { $$.attr &= ~attr_comma_follows; }
     | common_var ','                                             /* 137 */
+        { $$.attr |= attr_comma_follows; }
     ;
 
 common_var
     : symbolic_name                                              /* 138 */
+        { declare_common_var($1); primary_from_name($1, $$); }
     | array_declarator                                           /* 139 */
+        { declare_common_var($1); primary_from_name($1, $$); }
     ;
 
 namelist_stmt
     : tok_NAMELIST namelist_group_list tok_EOS                   /* 140 */
-        { report_at(finding::namelist, $1); }
+        {
+          if ($2.attr & attr_comma_follows) {
+            const char* name = slot_name(int($2.value.integer));
+            report(finding::trailing_comma, $2.line,
+                   $2.col + unsigned(name ? strlen(name) : 0));
+          }
+          report_at(finding::namelist, $1);
+        }
     ;
 
 namelist_group_list
     : namelist_group                                             /* 141 */
     | namelist_group_list namelist_group                         /* 142 */
+        { $$ = $2; }
     ;
 
 namelist_group
     : namelist_group_name namelist_var_list                      /* 143 */
+        {
+          // The chain is newest first until the namelist keeps it.
+          const token_rec last = $2.next ? *$2.next : $2;
+          declare_namelist($1, &$2, unit.stmt_line);
+          $$ = last;
+          $$.next = nullptr;
+        }
     ;
 
 namelist_group_name
     : '/' symbolic_name '/'                                      /* 144 */
+        { $$ = $2; }
     ;
 
 namelist_var_list
     : namelist_var_item                                          /* 145 */
+        { $$.next = prepend_token(nullptr, $1); }
     | namelist_var_list namelist_var_item                        /* 146 */
+        { missing_comma_before($1, $2); append_list_item($$, $2); }
     ;
 
 namelist_var_item
     : symbolic_name                                              /* 147 */
+        { ensure_local($1); primary_from_name($1, $$); $$.attr &= ~attr_comma_follows; }
     | symbolic_name ','                                          /* 148 */
+        { ensure_local($1); primary_from_name($1, $$); $$.attr |= attr_comma_follows; }
     ;
 
 /* ---- Type statements --------------------------------------------------- */
@@ -852,7 +1018,7 @@ arith_type_spec
     : sizable_type_name                                          /* 153 */
         { decl_size = 0; decl_len_text = nullptr; }
     | sizable_type_name '*' nonzero_unsigned_int                 /* 154 */
-        { decl_size = int32_t($3.value.integer); decl_len_text = nullptr; report_at(finding::type_size, $3); }
+        { decl_size = length_of($3); decl_len_text = nullptr; report_at(finding::type_size, $3); }
     | fixed_type_name                                            /* 155 */
     ;
 
@@ -882,12 +1048,23 @@ fixed_type_name
 
 character_keyword
     : tok_CHARACTER                                              /* 165 */
-        { decl_type = TYPE_CHARACTER; decl_size = 1; decl_len_text = nullptr; modes.integer_only_context = true; }
+        {
+          decl_type = TYPE_CHARACTER;
+          decl_size = 1;
+          decl_len_text = nullptr;
+          decl_len_adjustable = decl_len_is_expr = false;
+          modes.integer_only_context = true;
+        }
     ;
 
 character_spec_with_len
     : character_keyword '*' len_spec                             /* 166 */
-        { decl_size = known_length($3); }
+        {
+          decl_size = length_of($3);
+          decl_len_adjustable = $3.len_star_flag;
+          decl_len_is_expr = $3.len_expr_flag;
+          decl_len_text = length_text($3);
+        }
     ;
 
 arith_decl_list
@@ -909,13 +1086,13 @@ char_decl_list
 
 char_decl_item
     : symbolic_name                                              /* 173 */
-        { declare_var_type($1, decl_type, decl_size, decl_len_text); }
+        { take_spec_length_flags($1); declare_var_type($1, decl_type, decl_size, decl_len_text); }
     | symbolic_name '*' len_spec                                 /* 174 */
-        { declare_var_type($1, decl_type, known_length($3), nullptr); }
+        { declare_with_own_length($1, $3); }
     | array_declarator                                           /* 175 */
-        { declare_var_type($1, decl_type, decl_size, decl_len_text); }
+        { take_spec_length_flags($1); declare_var_type($1, decl_type, decl_size, decl_len_text); }
     | array_declarator '*' len_spec                              /* 176 */
-        { declare_var_type($1, decl_type, known_length($3), nullptr); }
+        { declare_with_own_length($1, $3); }
     ;
 
 /* ---- IMPLICIT, lengths, PARAMETER, EXTERNAL, INTRINSIC, POINTER, SAVE -- */
@@ -976,20 +1153,37 @@ letter_range_list
 
 letter_range
     : tok_letter                                                 /* 187 */
-        { nonalphabetic_letter($1, $1); }
+        { nonalphabetic_letter($1, $1); implicit_range($1, $1); }
     | tok_letter '-' tok_letter                                  /* 188 */
         {
           // One report for the range, at its first nonalphabetic letter.
           const token_rec& at = is_alphabetic($1) ? $3 : $1;
           if (!nonalphabetic_letter($1, at)) nonalphabetic_letter($3, at);
+          implicit_range($1, $3);
         }
     ;
 
 len_spec
     : '(' '*' ')'                                                /* 189 */
-        { $$.value.integer = -1; $$.len_star_flag = true; $$.len_expr_flag = false; }
+        {
+          $$.value.integer = -1;
+          $$.len_star_flag = true;
+          $$.len_expr_flag = false;
+          $$.left = make_tree_node($1, &$2, nullptr);
+        }
     | nonzero_unsigned_int                                       /* 190 */
+        { $$.len_star_flag = $$.len_expr_flag = false; }
     | '(' int_const_expr ')'                                     /* 191 */
+        {
+          $$ = $2;
+          $$.len_expr_flag = true;
+          $$.len_star_flag = false;
+          if ($$.value.integer < 1) {
+            report(finding::invalid_length, $2.line, $2.col);
+            $$.value.integer = 1;
+          }
+          $$.left = make_tree_node($1, &$2, nullptr);
+        }
     ;
 
 parameter_stmt
@@ -1010,7 +1204,12 @@ parameter_name_done
 
 parameter_defn
     : symbolic_name parameter_name_done '=' parameter_expr       /* 197 */
-        { modes.complex_context = false; }
+        {
+          declare_parameter($1, $4);
+          primary_from_name($1, $$);
+          assignment_type($$, $3, $4);
+          modes.complex_context = false;
+        }
     ;
 
 external_stmt
@@ -1019,7 +1218,9 @@ external_stmt
 
 external_name_list
     : symbolic_name                                              /* 199 */
+        { declare_external($1); }
     | external_name_list ',' symbolic_name                       /* 200 */
+        { declare_external($3); }
     ;
 
 intrinsic_stmt
@@ -1028,7 +1229,9 @@ intrinsic_stmt
 
 intrinsic_name_list
     : symbolic_name                                              /* 202 */
+        { declare_intrinsic($1); }
     | intrinsic_name_list ',' symbolic_name                      /* 203 */
+        { declare_intrinsic($3); }
     ;
 
 pointer_stmt
@@ -1047,15 +1250,24 @@ pointer_pair
 
 pointer_name
     : symbolic_name                                              /* 208 */
+        {
+          // A pointer already declared integer keeps its declaration.
+          const local_entry* e = hash_table[$1.value.integer].local;
+          if (!e || e->type != TYPE_INTEGER)
+            declare_var_type($1, TYPE_INTEGER, opt::wordsize_in_force, nullptr);
+        }
     ;
 
 pointee
     : symbolic_name                                              /* 209 */
+        { note_set($1); note_used($1); }
     | array_declarator                                           /* 210 */
+        { note_set($1); note_used($1); }
     ;
 
 save_stmt
     : tok_SAVE tok_EOS                                           /* 211 */
+        { unit.save_all_seen = true; }
     | tok_SAVE save_item_list tok_EOS                            /* 212 */
     ;
 
@@ -1066,7 +1278,9 @@ save_item_list
 
 save_item
     : symbolic_name                                              /* 215 */
+        { declare_saved_var($1); }
     | '/' symbolic_name '/'                                      /* 216 */
+        { declare_saved_common($2); }
     ;
 
 /* ---- DATA -------------------------------------------------------------- */
@@ -1103,6 +1317,7 @@ data_target_list
 
 data_target
     : assignment_target                                          /* 226 */
+        { if (is_name_record($1)) note_set($1); }
     | data_implied_do                                            /* 227 */
     ;
 
@@ -1119,11 +1334,13 @@ data_value
 data_repeat
     : nonzero_unsigned_int                                       /* 232 */
     | symbolic_name                                              /* 233 */
+        { note_parameter_used($1); }
     ;
 
 data_constant
     : data_literal                                               /* 234 */
     | symbolic_name                                              /* 235 */
+        { note_parameter_used($1); }
     ;
 
 data_implied_do_list
@@ -1133,12 +1350,14 @@ data_implied_do_list
 
 data_implied_do_item
     : array_element_target                                       /* 238 */
+        { if (is_name_record($1)) note_set($1); }
     | data_implied_do                                            /* 239 */
     ;
 
 data_implied_do
     : '(' data_implied_do_list ',' symbolic_name '='
         data_implied_do_bounds ')'                                 /* 240 */
+        { note_implied_do_index($4); }
     ;
 
 data_implied_do_bounds
@@ -1396,6 +1615,7 @@ write_stmt
 
 write_control_start
     : %empty                                                     /* 296 */
+        { start_io_statement(); }
     ;
 
 write_handle
@@ -1413,6 +1633,7 @@ read_stmt
 
 read_keyword
     : tok_READ                                                   /* 303 */
+        { start_io_statement(); }
     ;
 
 accept_stmt
@@ -1464,23 +1685,39 @@ type_out_stmt
 
 control_info_list
     : control_info_item                                          /* 314 */
+        { io_item_count++; }
     | control_info_list ',' control_info_item                    /* 315 */
+        {
+          io_item_count++;
+          if (!io_internal_list_reported && io_internal_file && io_list_directed &&
+              (modes.stmt_class_now == tok_READ || modes.stmt_class_now == tok_WRITE)) {
+            io_internal_list_reported = true;
+            report(finding::internal_list_io, $3.line, $3.col);
+          }
+        }
     ;
 
 control_info_item
     : symbolic_name '=' unit_id                                  /* 316 */
+        { check_io_control_item($1, $3, io_statement_code()); }
     | unit_id                                                    /* 317 */
+        { positional_io_item($1); }
     ;
 
 open_info_list
     : unit_id                                                    /* 318 */
+        { if ($1.token_code != '*') use_if_name($1); io_item_count++; }
     | symbolic_name '=' unit_id                                  /* 319 */
+        { check_io_control_item($1, $3, io_statement_code()); io_item_count++; }
     | open_info_list ',' open_info_item                          /* 320 */
+        { io_item_count++; }
     ;
 
 open_info_item
     : symbolic_name '=' unit_id                                  /* 321 */
+        { check_io_control_item($1, $3, io_statement_code()); }
     | symbolic_name                                              /* 322 */
+        { check_io_keyword_item($1); }
     ;
 
 io_list
@@ -1490,15 +1727,32 @@ io_list
 
 io_item
     : expr                                                       /* 325 */
+        {
+          const token_rec item = $1;
+          if (is_name_record(item)) {
+            if (modes.stmt_class_now == tok_READ || modes.stmt_class_now == tok_ACCEPT)
+              note_set(item);
+            else
+              note_used(item);
+          }
+        }
     | io_implied_do                                              /* 326 */
     ;
 
 io_implied_do
     : '(' io_list ',' variable_name '=' loop_bounds ')'          /* 327 */
+        {
+          const token_rec index = $4;
+          if (!(index.attr & attr_lvalue))
+            report(finding::index_not_assignable, $4.line, $4.col);
+          else
+            note_implied_do_index(index);
+        }
     ;
 
 open_control_start
     : %empty                                                     /* 328 */
+        { start_io_statement(); }
     ;
 
 open_stmt
@@ -1507,6 +1761,7 @@ open_stmt
 
 close_control_start
     : %empty                                                     /* 330 */
+        { start_io_statement(); }
     ;
 
 close_stmt
@@ -1515,6 +1770,7 @@ close_stmt
 
 inquire_control_start
     : %empty                                                     /* 332 */
+        { start_io_statement(); }
     ;
 
 inquire_stmt
@@ -1524,30 +1780,37 @@ inquire_stmt
 
 backspace_stmt
     : backspace_keyword unit_id tok_EOS                          /* 334 */
+        { if ($2.token_code != '*') use_if_name($2); }
     | backspace_keyword '(' control_info_list ')' tok_EOS        /* 335 */
     ;
 
 backspace_keyword
     : tok_BACKSPACE                                              /* 336 */
+        { start_io_statement(); }
     ;
 
 endfile_stmt
     : endfile_keyword unit_id tok_EOS                            /* 337 */
+        { if ($2.token_code != '*') use_if_name($2); }
     | endfile_keyword '(' control_info_list ')' tok_EOS          /* 338 */
     ;
 
 endfile_keyword
     : tok_ENDFILE                                                /* 339 */
+        { start_io_statement(); }
     | tok_END tok_FILE                                           /* 340 */
+        { start_io_statement(); }
     ;
 
 rewind_stmt
     : rewind_keyword unit_id tok_EOS                             /* 341 */
+        { if ($2.token_code != '*') use_if_name($2); }
     | rewind_keyword '(' control_info_list ')' tok_EOS           /* 342 */
     ;
 
 rewind_keyword
     : tok_REWIND                                                 /* 343 */
+        { start_io_statement(); }
     ;
 
 unit_id
@@ -1557,6 +1820,7 @@ unit_id
 
 format_id
     : char_expr                                                  /* 346 */
+        { use_if_name($1); }
     | '*'                                                        /* 347 */
     ;
 
@@ -1760,6 +2024,18 @@ actual_arg_list
 
 parameter_expr
     : expr                                                       /* 401 */
+        {
+          const int type = typed_type($1);
+          if (type > 0) {
+            if (type > TYPE_CHARACTER) {
+              report(finding::parameter_type_expected, $1.line, $1.col);
+            } else if (!($1.attr & attr_constant_expr)) {
+              report(finding::constant_expression_expected, $1.line, $1.col);
+            } else if (!($1.attr & attr_evaluable)) {
+              report(finding::param_intrinsic, $1.line, $1.col);
+            }
+          }
+        }
     ;
 
 expr
@@ -1908,10 +2184,38 @@ do_bound_expr
 
 int_const_expr
     : arith_expr                                                 /* 444 */
+        {
+          $$ = $1;
+          use_if_name($$);
+          const int type = typed_type($$);
+          if (type < 0) {
+            $$.value.integer = 1;  // not typed: no value to judge
+          } else if (!($$.attr & attr_evaluable)) {
+            report(finding::constant_expression_expected, $$.line, $$.col);
+            $$.value.integer = 1;
+          } else if (type == TYPE_INTEGER) {
+            $$.value.integer = const_int_value(&$$);
+          } else {
+            report(finding::integer_expression_expected, $$.line, $$.col);
+            $$.value.integer = 1;
+          }
+        }
     ;
 
 dim_bound_expr
     : arith_expr                                                 /* 445 */
+        {
+          $$ = $1;
+          use_if_name($$);
+          const int type = typed_type($$);
+          if (type == TYPE_INTEGER) {
+            $$.value.integer = ($$.attr & attr_value_known) ? const_int_value(&$$) : 0;
+          } else if (type > 0) {
+            report(finding::integer_dimension_expected, $$.line, $$.col);
+            $$.value.integer = 0;
+            $$.attr &= ~attr_value_known;
+          }
+        }
     ;
 
 /* ---- Array elements, substrings and names ------------------------------ */
@@ -2031,6 +2335,15 @@ data_literal
 
 nonzero_unsigned_int
     : tok_integer_const                                          /* 473 */
+        {
+          if ($1.value.integer == 0) {
+            // A number the tokenizer could not read has been reported.
+            if ($1.text_ref && $1.text_ref[0] >= '0' && $1.text_ref[0] <= '9')
+              report(finding::nonzero_integer_expected, $1.line, $1.col);
+            $$.value.integer = 1;
+          }
+          $$.left = nullptr;
+        }
     ;
 
 label_start

@@ -18,6 +18,8 @@ local_entry* entry_of(const token_rec& name) {
 // The usage flags are not recorded yet: the operations accept their names
 // and keep nothing, except for what an intrinsic passed as an argument
 // says about the program.
+const bool usage_flags_recorded = false;
+
 void note_used(const token_rec&) {}
 void note_set(const token_rec&) {}
 void reference_variable(const token_rec&) {}

@@ -63,6 +63,8 @@ int next_fake_token(token_rec* value) {
   value->text_ref = t.text.c_str();
   if (t.code == tok_identifier || t.code == tok_array_identifier)
     value->value.integer = find_hash_slot(t.text.c_str());
+  // An integer constant carries its value, as the tokenizer gives it.
+  if (t.code == tok_integer_const) value->value.integer = std::stoll(t.text);
   value->line = 1;
   value->col = uint8_t(k + 1);
   // As the tokenizer does: the first word of a statement gives its class,
@@ -841,7 +843,7 @@ TEST_F(GrammarTest, ExtensionsAreReportedWhenTheirKeywordIsOn) {
        "Nonstandard syntax : nonalphabetic character"},
       {"IMPLICIT REAL ( ^A - ^_ ) ;", &opt::f77_name_underscore, 6,
        "Nonstandard syntax : nonalphabetic character"},
-      {"IMPLICIT REAL ( ^$ - ^Z ) ;", &opt::f77_name_dollarsign, 4,
+      {"IMPLICIT REAL ( ^$ - ^_ ) ;", &opt::f77_name_dollarsign, 4,
        "Nonstandard syntax : nonalphabetic character"},
       {"IMPLICIT REAL ( ^_ ) ;", &opt::f77_name_dollarsign, 0, nullptr},
       {"IMPLICIT REAL ( ^A - ^Z ) ;", &opt::f77_name_dollarsign, 0, nullptr},
