@@ -1,0 +1,15 @@
+      SUBROUTINE RINGS(ARG)
+      PARAMETER (NP = 2)
+      EQUIVALENCE (A, B), (B, A)
+      EQUIVALENCE (C, C), (NP, E), (ARG, F), (RINGS, G)
+      SAVE A, B
+      SAVE H, H
+      EQUIVALENCE (P, Q)
+      COMMON /C1/ P
+      COMMON /C2/ Q
+      SAVE /C1/, /NOSUCH/, /NOSUCH/
+      SAVE ARG, NP
+      EXTERNAL EXT, BOTH
+      INTRINSIC SQRT, BOTH, FOO
+      EXTERNAL SQRT
+      END

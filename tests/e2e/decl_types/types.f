@@ -1,0 +1,21 @@
+      PROGRAM TYPES
+      INTEGER X
+      REAL X
+      PARAMETER (TOL = 1.0E-5, NMAX = 10)
+      REAL TOL
+      INTEGER TOL2, NMAX
+      PARAMETER (TOL2 = 3)
+      DOUBLE PRECISION TOL
+      CHARACTER*300 LONG
+      CHARACTER*(0) EMPTY
+      INTEGER*0 ZERO
+      CHARACTER*(*) ADJ
+      INTRINSIC ABS, LEN
+      LOGICAL ABS
+      INTEGER LEN
+      X = 1
+      END
+      SUBROUTINE SUB(S, T)
+      CHARACTER*(*) S
+      CHARACTER T*(*), U*(*)
+      END

@@ -1,0 +1,28 @@
+      PROGRAM IO
+      INTEGER N, IOS, IFMT, IARR(2)
+      LOGICAL L
+      CHARACTER*20 BUF, A
+      PARAMETER (NF = 100)
+      READ (5, 100, END=900) X
+      READ (5, 100, END=N) X
+      READ (5, 100, EXIST=L) X
+      READ (UNIT=5, FMT=100, IOSTAT=5) X
+      ASSIGN 100 TO IFMT
+      READ (5, FMT=IFMT) X
+      READ (5, FMT=NF) X
+      READ (5, FMT=IARR) X
+      OPEN (1, READONLY)
+      OPEN (1, FOO)
+      OPEN (UNIT=1, CARRIAGECONTROL='LIST', NAME='X')
+      INQUIRE (UNIT=1, NAME=A, EXIST=L, ACCESS=A)
+      OPEN (UNIT=1, BOGUS=N)
+      INQUIRE (UNIT=1, BOGUS=N)
+      WRITE (BUF, *) X
+      WRITE (UNIT=BUF, FMT=*) X, X
+      READ (BUF, *, ERR=900) X
+      READ (5, *) (IARR(NF), NF = 1, 2)
+      CLOSE (UNIT=1, STATUS='KEEP', REC=3)
+      REWIND (UNIT=1, IOSTAT=IOS)
+  100 FORMAT (F10.2)
+  900 CONTINUE
+      END
