@@ -1317,7 +1317,7 @@ data_target_list
 
 data_target
     : assignment_target                                          /* 226 */
-        { if (is_name_record($1)) note_set($1); }
+        { note_set($1); }
     | data_implied_do                                            /* 227 */
     ;
 
@@ -1350,7 +1350,7 @@ data_implied_do_list
 
 data_implied_do_item
     : array_element_target                                       /* 238 */
-        { if (is_name_record($1)) note_set($1); }
+        { note_set($1); }
     | data_implied_do                                            /* 239 */
     ;
 
