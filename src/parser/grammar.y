@@ -93,15 +93,8 @@ static bool io_internal_list_reported = false;
 // The statement being parsed began with a statement function head.
 static bool stmt_function_head = false;
 
-// The type of an expression record the typing has seen, else -1.  A type
-// word is below 96 and never has the common-block class, which the codes
-// of the one-character tokens (32 to 47) would give.
-static int typed_type(const token_rec& r) {
-  return r.token_code >= 0 && r.token_code < 96 &&
-                 class_of_packed(r.token_code) != CLASS_COMMON
-             ? type_of_packed(r.token_code)
-             : -1;
-}
+// The type of an expression record the typing has seen, else -1.
+static int typed_type(const token_rec& r) { return typed_record_type(r); }
 
 static bool is_name_record(const token_rec& r) { return (r.attr & attr_name) != 0; }
 

@@ -78,13 +78,6 @@ bool in_same_ring(local_entry* a, const local_entry* b) {
   return false;
 }
 
-// The type of a typed expression record (its type word), 0 for a record the
-// typing has not seen.
-int expr_type(const token_rec& t) {
-  return t.token_code >= 0 && t.token_code < 256 ? type_of_packed(t.token_code)
-                                                 : TYPE_UNDEF;
-}
-
 // Whether a declared type suits an intrinsic function's row.
 bool suits_intrinsic(int type, const intrinsic_row* row) {
   if (row->result_type == TYPE_GENERIC)
@@ -410,7 +403,7 @@ void declare_parameter(const token_rec& name, const token_rec& value) {
       break;
     case TYPE_CHARACTER:
       p->value.chars = const_char_value(&value);
-      if (e->size == SIZE_ASSUMED && expr_type(value) == TYPE_CHARACTER)
+      if (e->size == SIZE_ASSUMED && typed_record_type(value) == TYPE_CHARACTER)
         e->size = value.size;
       break;
     default:

@@ -6,6 +6,7 @@
 #include "base/options.h"
 #include "diag/findings.h"
 #include "symtab/symtab.h"
+#include "symtab/token_ops.h"
 #include "symtab/types.h"
 #include "symtab/usage.h"
 
@@ -78,13 +79,6 @@ const char* name_text(const token_rec& t) {
   return t.text_ref ? t.text_ref : "";
 }
 
-// A type word is below 96 and never has the common-block class, which the
-// codes of the one-character tokens (32 to 47) would give.
-bool is_typed(const token_rec& t) {
-  return t.token_code >= 0 && t.token_code < 96 &&
-         class_of_packed(t.token_code) != CLASS_COMMON;
-}
-
 // A scalar variable (not an array, a constant or a subprogram): FMT= may
 // name an integer one, which ASSIGN gave the label of a FORMAT statement.
 bool is_scalar_variable(const token_rec& v) {
@@ -116,7 +110,8 @@ const io_keyword_row* find_io_keyword(const char* name) {
 }
 
 int io_value_type(const token_rec& v) {
-  return is_typed(v) ? type_of_packed(v.token_code) : TYPE_UNDEF;
+  const int type = typed_record_type(v);
+  return type < 0 ? TYPE_UNDEF : type;
 }
 
 void check_io_control_item(const token_rec& k, const token_rec& v, int stmt_code) {
