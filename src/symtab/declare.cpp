@@ -26,13 +26,17 @@ local_entry* plain_entry(const token_rec& name) {
 }
 
 // The name of the file being read, in global string space; copied once for
-// each change of file, not for each record.
+// each change of file (and after the global strings have been emptied), not
+// for each record.
 const char* seen_file_text() {
   static std::string cached_name;
   static const char* cached_text = nullptr;
-  if (!cached_text || cached_name != reading_file_name) {
+  static unsigned long cached_generation = 0;
+  if (!cached_text || cached_generation != global_pool_generation() ||
+      cached_name != reading_file_name) {
     cached_name = reading_file_name;
     cached_text = alloc_global_text(reading_file_name.c_str());
+    cached_generation = global_pool_generation();
   }
   return cached_text;
 }

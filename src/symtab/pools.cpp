@@ -223,7 +223,12 @@ void reset_unit_pools() {
   text_ptrs.reset();
 }
 
+static unsigned long whole_program_resets = 0;
+
+unsigned long global_pool_generation() { return whole_program_resets; }
+
 void reset_all_pools() {
+  whole_program_resets++;
   reset_unit_pools();
   global_strings.reset();
   arg_list_heads.reset();

@@ -32,6 +32,9 @@ inline constexpr int CALLEE_NODE_BLOCK = 10000;
 
 // Whole-program text (global entry names, argument and member names).
 const char* alloc_global_text(const char* text);
+// How many times the whole-program pools have been emptied (reset_all_pools):
+// a text kept from global string space is stale once this has changed.
+unsigned long global_pool_generation();
 // Per-unit text (names in the hash table, rendered expressions).
 const char* alloc_local_text(const char* text);
 // Token text: n characters copied from `chars` and a terminator.  A text of

@@ -12,6 +12,7 @@
 #include "exprtype/names.h"
 #include "exprtype/tree.h"
 #include "symtab/declare.h"
+#include "symtab/pools.h"
 #include "symtab/symtab.h"
 #include "symtab/types.h"
 #include "test_support.h"
@@ -81,6 +82,22 @@ TEST_F(DeclareTest, CommonMembersAreKeptInSourceOrderNewestStatementFirst) {
   // A statement came between the two (line 4 began after line 3).
   EXPECT_NE(out.text().find("Common block declared in more than one statement"),
             std::string::npos);
+}
+
+// The file a list was seen in survives the emptying of the global strings
+// between runs (the fuzz targets and the benchmark start each input so).
+TEST_F(DeclareTest, SeenFileIsNotKeptAcrossRuns) {
+  size_t filler = 20;
+  for (const char* file : {"first.f", "first.f", "second.f"}) {
+    reading_file_name = file;
+    init_symbol_tables();
+    // Longer each time: it covers where the previous run kept its copy.
+    alloc_global_text(std::string(filler, 'Q').c_str());
+    filler += 80;
+    token_rec members = list_of({"X"}, 2);
+    declare_common_block(name("B", 2), &members, 1);
+    EXPECT_STREQ(common_entry("B")->info.lists->seen_file, file);
+  }
 }
 
 TEST_F(DeclareTest, EquivalenceRingsJoinOnceAndCarryCommonAndSave) {
