@@ -8,6 +8,7 @@
 
 #include "base/options.h"
 #include "base/run.h"
+#include "lexer/tokenizer.h"
 #include "test_support.h"
 
 namespace {
@@ -95,8 +96,12 @@ TEST(ProcessFile, EachFileStartsAfreshWhateverTheFileBefore) {
 
   reset_options_to_defaults();
   opt::wrap = 0;
+  // As at start-up: without the keyword index FUNCTION after a type name is
+  // not taken for the keyword (the test may run alone in its process).
+  build_keytab_index();
   reset_run_state();
   const std::string alone = listing_of_file(second, "b.f");
+  EXPECT_EQ(alone.find("FUNCTIONF"), std::string::npos) << alone;
   EXPECT_NE(alone.find("0 syntax errors"), std::string::npos) << alone;
   for (const char* first : firsts) {
     reset_run_state();
