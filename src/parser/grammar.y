@@ -93,28 +93,20 @@ static bool io_internal_list_reported = false;
 // The statement being parsed began with a statement function head.
 static bool stmt_function_head = false;
 
-// The type of an expression record the typing has seen, else -1.
-static int typed_type(const token_rec& r) { return typed_record_type(r); }
-
 static bool is_name_record(const token_rec& r) { return (r.attr & attr_name) != 0; }
-
-// An operand read as a value: marked used when it is a name.
-static void use_if_name(const token_rec& r) {
-  if (is_name_record(r)) note_used(r);
-}
 
 // The value of a bound that is an integer with a known value, else 0 (not
 // known).
 static int32_t known_integer(const token_rec& bound) {
-  if (typed_type(bound) != TYPE_INTEGER || !(bound.attr & attr_value_known)) return 0;
+  if (expr_type(bound) != TYPE_INTEGER || !(bound.attr & attr_value_known)) return 0;
   const int64_t v = bound.value.integer;
   return v > INT32_MAX || v < INT32_MIN ? 0 : int32_t(v);
 }
 
 // The extent of lower:upper when both are known.
 static int32_t bound_extent(const token_rec& lower, const token_rec& upper) {
-  if (typed_type(lower) != TYPE_INTEGER || !(lower.attr & attr_value_known) ||
-      typed_type(upper) != TYPE_INTEGER || !(upper.attr & attr_value_known))
+  if (expr_type(lower) != TYPE_INTEGER || !(lower.attr & attr_value_known) ||
+      expr_type(upper) != TYPE_INTEGER || !(upper.attr & attr_value_known))
     return 0;
   const int64_t extent = upper.value.integer - lower.value.integer + 1;
   return extent > INT32_MAX || extent < INT32_MIN ? 0 : int32_t(extent);
@@ -203,7 +195,7 @@ static void positional_io_item(const token_rec& record) {
   }
   const token_rec item = record;
   if (!is_name_record(item)) return;
-  const int type = typed_type(item);
+  const int type = expr_type(item);
   if (io_item_count == 0 && type == TYPE_CHARACTER) {
     io_internal_file = true;
     if (modes.stmt_class_now == tok_WRITE) note_set(item);
@@ -1699,7 +1691,7 @@ control_info_item
 
 open_info_list
     : unit_id                                                    /* 318 */
-        { if ($1.token_code != '*') use_if_name($1); io_item_count++; }
+        { if ($1.token_code != '*') mark_used_if_name($1); io_item_count++; }
     | symbolic_name '=' unit_id                                  /* 319 */
         { check_io_control_item($1, $3, io_statement_code()); io_item_count++; }
     | open_info_list ',' open_info_item                          /* 320 */
@@ -1773,7 +1765,7 @@ inquire_stmt
 
 backspace_stmt
     : backspace_keyword unit_id tok_EOS                          /* 334 */
-        { if ($2.token_code != '*') use_if_name($2); }
+        { if ($2.token_code != '*') mark_used_if_name($2); }
     | backspace_keyword '(' control_info_list ')' tok_EOS        /* 335 */
     ;
 
@@ -1784,7 +1776,7 @@ backspace_keyword
 
 endfile_stmt
     : endfile_keyword unit_id tok_EOS                            /* 337 */
-        { if ($2.token_code != '*') use_if_name($2); }
+        { if ($2.token_code != '*') mark_used_if_name($2); }
     | endfile_keyword '(' control_info_list ')' tok_EOS          /* 338 */
     ;
 
@@ -1797,7 +1789,7 @@ endfile_keyword
 
 rewind_stmt
     : rewind_keyword unit_id tok_EOS                             /* 341 */
-        { if ($2.token_code != '*') use_if_name($2); }
+        { if ($2.token_code != '*') mark_used_if_name($2); }
     | rewind_keyword '(' control_info_list ')' tok_EOS           /* 342 */
     ;
 
@@ -1813,7 +1805,7 @@ unit_id
 
 format_id
     : char_expr                                                  /* 346 */
-        { use_if_name($1); }
+        { mark_used_if_name($1); }
     | '*'                                                        /* 347 */
     ;
 
@@ -2018,8 +2010,8 @@ actual_arg_list
 parameter_expr
     : expr                                                       /* 401 */
         {
-          const int type = typed_type($1);
-          if (type > 0) {
+          const int type = expr_type($1);
+          if (type != TYPE_UNDEF) {
             if (type > TYPE_CHARACTER) {
               report(finding::parameter_type_expected, $1.line, $1.col);
             } else if (!($1.attr & attr_constant_expr)) {
@@ -2179,11 +2171,9 @@ int_const_expr
     : arith_expr                                                 /* 444 */
         {
           $$ = $1;
-          use_if_name($$);
-          const int type = typed_type($$);
-          if (type < 0) {
-            $$.value.integer = 1;  // not typed: no value to judge
-          } else if (!($$.attr & attr_evaluable)) {
+          mark_used_if_name($$);
+          const int type = expr_type($$);
+          if (!($$.attr & attr_evaluable)) {
             report(finding::constant_expression_expected, $$.line, $$.col);
             $$.value.integer = 1;
           } else if (type == TYPE_INTEGER) {
@@ -2199,11 +2189,11 @@ dim_bound_expr
     : arith_expr                                                 /* 445 */
         {
           $$ = $1;
-          use_if_name($$);
-          const int type = typed_type($$);
+          mark_used_if_name($$);
+          const int type = expr_type($$);
           if (type == TYPE_INTEGER) {
             $$.value.integer = ($$.attr & attr_value_known) ? const_int_value(&$$) : 0;
-          } else if (type > 0) {
+          } else if (type != TYPE_UNDEF) {  // an untyped one has been reported
             report(finding::integer_dimension_expected, $$.line, $$.col);
             $$.value.integer = 0;
             $$.attr &= ~attr_value_known;

@@ -407,7 +407,7 @@ void declare_parameter(const token_rec& name, const token_rec& value) {
       break;
     case TYPE_CHARACTER:
       p->value.chars = const_char_value(&value);
-      if (e->size == SIZE_ASSUMED && typed_record_type(value) == TYPE_CHARACTER)
+      if (e->size == SIZE_ASSUMED && type_of_packed(value.token_code) == TYPE_CHARACTER)
         e->size = value.size;
       break;
     default:

@@ -109,11 +109,6 @@ const io_keyword_row* find_io_keyword(const char* name) {
   return row;
 }
 
-int io_value_type(const token_rec& v) {
-  const int type = typed_record_type(v);
-  return type < 0 ? TYPE_UNDEF : type;
-}
-
 void check_io_control_item(const token_rec& k, const token_rec& v, int stmt_code) {
   const uint16_t stmt = io_stmt_class_bit(stmt_code);
   if (stmt == 0) {
@@ -124,7 +119,7 @@ void check_io_control_item(const token_rec& k, const token_rec& v, int stmt_code
   }
   const bool star = v.token_code == '*';
   // A value the typing could not type (after its own report) is not judged.
-  const int type = star ? TYPE_UNDEF : io_value_type(v);
+  const int type = star ? TYPE_UNDEF : type_of_packed(v.token_code);
   uint16_t kind = star ? IO_VALUE_STAR : type == TYPE_UNDEF ? 0 : uint16_t(1u << type);
 
   const char* keyword = name_text(k);

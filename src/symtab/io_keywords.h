@@ -62,6 +62,3 @@ void check_io_control_item(const token_rec& keyword, const token_rec& value,
 
 // A keyword alone in an OPEN list: only READONLY, SHARED and NOSPANBLOCKS.
 void check_io_keyword_item(const token_rec& keyword);
-
-// The type of a typed value record, TYPE_UNDEF for any other.
-int io_value_type(const token_rec& value);

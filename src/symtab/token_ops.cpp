@@ -91,12 +91,6 @@ const char* name_of(const token_rec* arg) {
 
 }  // namespace
 
-int typed_record_type(const token_rec& r) {
-  if (r.token_code < 0 || r.token_code >= 96) return -1;
-  if (class_of_packed(r.token_code) == CLASS_COMMON) return -1;
-  return type_of_packed(r.token_code);
-}
-
 int count_tokens(const token_rec* chain) {
   int n = 0;
   for (; chain; chain = chain->next) n++;

@@ -13,12 +13,6 @@
 
 #include "base/token.h"
 
-// The type of an expression record that the typing has given its type
-// word, else -1 (a token as the tokenizer made it).  A type word is below 96
-// and never has the common-block class, which the codes of the
-// one-character tokens (32 to 47) would give.
-int typed_record_type(const token_rec& r);
-
 // The number of tokens of a chain.
 int count_tokens(const token_rec* chain);
 // Reverses a chain in place and returns its new head.  The parser builds
