@@ -54,7 +54,7 @@ const char* type_name_text(int type, int32_t size);
 // that several can be passed to one report.
 struct operand_text {
   explicit operand_text(const token_rec& e);
-  char type[24];
+  char type[32];  // as large as the text type_name_text writes
   const char* word;
 };
 
