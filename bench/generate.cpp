@@ -64,6 +64,8 @@ const char* const real_names[] = {"X", "Y", "Z", "ALPHA", "BETA", "GAMMA",
                                   "TEMP", "SCALE", "TOTAL", "RATE"};
 const char* const int_names[] = {"I", "J", "K", "N", "M", "NSTEP", "ICOUNT",
                                  "KMAX"};
+// The integer variables a program may assign (KMAX is a PARAMETER).
+const char* const index_names[] = {"I", "J", "K", "N", "M", "NSTEP", "ICOUNT"};
 const char* const array_names[] = {"A", "B", "C", "WORK", "COEF", "VEC"};
 const char* const intrinsics[] = {"SQRT", "ABS", "MAX", "MIN", "SIN", "COS",
                                   "EXP", "MOD"};
@@ -97,9 +99,19 @@ std::string expression(random_source& r, int depth = 0) {
       case 0: e += pick(r, real_names); break;
       case 1: e += join({pick(r, array_names), "(", pick(r, int_names), ")"}); break;
       case 2: e += join({number(r, 1000), ".", number(r, 100)}); break;
-      case 3: e += pick(r, int_names); break;
-      case 4: e += join({pick(r, intrinsics), "(", expression(r, depth + 1), ")"}); break;
-      default: e += join({"(", expression(r, depth + 1), ")"}); break;
+      // An integer in a real expression is converted, so that no integer
+      // quotient ends up in a real value.
+      case 3: e += join({"REAL(", pick(r, int_names), ")"}); break;
+      case 4: {
+        // MAX, MIN and MOD take two arguments of one type: the same twice.
+        const std::string f = pick(r, intrinsics);
+        const std::string arg = expression(r, depth + 1);
+        const bool two = f == "MAX" || f == "MIN" || f == "MOD";
+        e += join({f, "(", arg, two ? ", " + arg : std::string(), ")"});
+        break;
+      }
+      // Never a lone operand in parentheses.
+      default: e += join({"(", expression(r, depth + 1), " + 0.5)"}); break;
     }
   }
   return e;
@@ -128,7 +140,7 @@ void body(program_text& p, random_source& r, int& label, int statements,
         break;
       case 4: {
         const int end = label += 10;
-        p.statement(join({"DO ", std::to_string(end), " ", pick(r, int_names), " = 1, ",
+        p.statement(join({"DO ", std::to_string(end), " ", pick(r, index_names), " = 1, ",
                           pick(r, int_names)}),
                     0, indent);
         body(p, r, label, 2 + int(r.next(3)), unit_count, indent + 3);
@@ -175,7 +187,7 @@ void body(program_text& p, random_source& r, int& label, int statements,
                     0, indent);
         break;
       default:
-        p.statement(join({pick(r, int_names), " = ", pick(r, int_names), " + ",
+        p.statement(join({pick(r, index_names), " = ", pick(r, int_names), " + ",
                           std::to_string(1 + r.next(9))}),
                     0, indent);
         break;
