@@ -1933,7 +1933,7 @@ call_stmt
 
 call_args_end
     : %empty                                                     /* 386 */
-        { call_subroutine($-3, &$-2); modes.complex_context = false; }
+        { call_subroutine($-3, &$-1); modes.complex_context = false; }
     ;
 
 call_stmt
@@ -2336,7 +2336,10 @@ label_start
 
 label_ref
     : tok_integer_const                                          /* 475 */
-        { modes.integer_only_context = false; }
+        {
+          modes.integer_only_context = false;
+          make_label_record($$);
+        }
     ;
 
 %%

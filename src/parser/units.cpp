@@ -57,7 +57,7 @@ void end_of_module(const token_rec* stmt) {
       report(finding::no_executable_statements, line_of(stmt), NO_COLUMN);
     if (opt::list && stmt) echo_source_line(stmt->line);
     check_declarations(unit.open_unit);
-    transfer_to_global(unit.open_unit);
+    transfer_to_global(unit.open_unit, unit.save_all_seen);
     module_checks(unit.open_unit);
     reset_unit_tables();
   }

@@ -223,8 +223,8 @@ void check_return(int unit_slot, const token_rec& at) {
   }
   if (type == TYPE_SUBROUTINE) return;
   // A function: its value, and that of each of its ENTRY names, should
-  // have been set.  Without recorded stores every name would look unset.
-  if (!usage_flags_recorded || !finding_on(finding::function_value_not_set)) return;
+  // have been set.
+  if (!finding_on(finding::function_value_not_set)) return;
   local_entry* table = local_table();
   const int n = local_entry_count();
   for (int i = 0; i < n; i++) {

@@ -11,11 +11,6 @@
 
 struct local_entry;
 
-// Whether the operations below keep the usage flags yet.  The checks that
-// judge a name by its is_set or is_used flag wait for it: without recorded
-// stores every name would look unset.
-extern const bool usage_flags_recorded;
-
 // A read of the variable's value.
 void note_used(const token_rec& name);
 // A definite store into the variable.
