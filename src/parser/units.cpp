@@ -10,6 +10,7 @@
 #include "modcheck/modcheck.h"
 #include "symtab/declare.h"
 #include "symtab/symtab.h"
+#include "symtab/trace.h"
 #include "symtab/transfer.h"
 #include "symtab/types.h"
 
@@ -58,6 +59,7 @@ void end_of_module(const token_rec* stmt) {
     if (opt::list && stmt) echo_source_line(stmt->line);
     check_declarations(unit.open_unit);
     transfer_to_global(unit.open_unit, unit.save_all_seen);
+    if (opt::local) trace_unit_tables(unit.open_unit);
     module_checks(unit.open_unit);
     reset_unit_tables();
   }
