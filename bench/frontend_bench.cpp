@@ -3,9 +3,10 @@
 // 10,000, 100,000 and 1,000,000 lines, against the time the machine takes
 // just to read the same bytes of the same file with a getc loop.
 //
-// Usage: frontend_bench [LINES...] [-runs=N] [-keep=DIR]
-// Each size is timed N times (default 5) and the best time is shown.  With
-// -keep the generated files stay in DIR.
+// Usage: frontend_bench [SIZES...] [-units] [-runs=N] [-keep=DIR]
+// Each size is a count of lines, or with -units a count of program units
+// (each about 100 lines); each is timed N times (default 5) and the best
+// time is shown.  With -keep the generated files stay in DIR.
 
 #include <unistd.h>
 
@@ -87,15 +88,20 @@ int main(int argc, char** argv) {
   std::vector<long> sizes;
   int runs = 5;
   std::string keep;
+  bool by_units = false;
   for (int i = 1; i < argc; i++) {
-    if (std::strncmp(argv[i], "-runs=", 6) == 0)
+    if (std::strcmp(argv[i], "-units") == 0)
+      by_units = true;
+    else if (std::strncmp(argv[i], "-runs=", 6) == 0)
       runs = std::atoi(argv[i] + 6);
     else if (std::strncmp(argv[i], "-keep=", 6) == 0)
       keep = argv[i] + 6;
     else
       sizes.push_back(std::atol(argv[i]));
   }
-  if (sizes.empty()) sizes = {10000, 100000, 1000000};
+  if (sizes.empty())
+    sizes = by_units ? std::vector<long>{100, 1000, 10000}
+                     : std::vector<long>{10000, 100000, 1000000};
   if (runs < 1) runs = 1;
 
   fuzz_start();
@@ -104,10 +110,10 @@ int main(int argc, char** argv) {
 
   printf("%10s %10s %9s %12s %12s %12s %10s %8s %8s\n", "lines", "bytes", "units",
          "front end s", "lines/s", "ns/line", "getc s", "x getc", "x fread");
-  for (const long lines : sizes) {
-    const std::string text = generate_program(lines);
-    const std::string path =
-        dir + "/scrutor-bench-" + std::to_string(getpid()) + "-" + std::to_string(lines) + ".f";
+  for (const long size : sizes) {
+    const std::string text = by_units ? generate_units(size) : generate_program(size);
+    const std::string path = dir + "/scrutor-bench-" + std::to_string(getpid()) + "-" +
+                             std::to_string(size) + (by_units ? "u" : "") + ".f";
     FILE* out = fopen(path.c_str(), "w");
     if (!out || fwrite(text.data(), 1, text.size(), out) != text.size()) {
       fprintf(stderr, "cannot write %s\n", path.c_str());

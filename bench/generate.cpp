@@ -64,9 +64,9 @@ const char* const real_names[] = {"X", "Y", "Z", "ALPHA", "BETA", "GAMMA",
                                   "TEMP", "SCALE", "TOTAL", "RATE"};
 const char* const int_names[] = {"I", "J", "K", "N", "M", "NSTEP", "ICOUNT",
                                  "KMAX"};
-// The integer variables a program may assign (KMAX is a PARAMETER).
-const char* const index_names[] = {"I", "J", "K", "N", "M", "NSTEP", "ICOUNT"};
 const char* const array_names[] = {"A", "B", "C", "WORK", "COEF", "VEC"};
+// The integer variables that may be stored into (KMAX is a PARAMETER).
+const char* const index_names[] = {"I", "J", "K", "N", "M", "NSTEP", "ICOUNT"};
 const char* const intrinsics[] = {"SQRT", "ABS", "MAX", "MIN", "SIN", "COS",
                                   "EXP", "MOD"};
 const char* const commons[] = {"STATE", "PARAMS", "BUFFER", "CONFIG"};
@@ -90,6 +90,8 @@ std::string number(random_source& r, unsigned below) { return std::to_string(r.n
 
 // An arithmetic expression of a few terms: names, array elements, constants
 // and intrinsic references.
+std::string intrinsic_reference(random_source& r, int depth);
+
 std::string expression(random_source& r, int depth = 0) {
   std::string e;
   const int terms = 1 + int(r.next(depth > 0 ? 2 : 4));
@@ -99,22 +101,23 @@ std::string expression(random_source& r, int depth = 0) {
       case 0: e += pick(r, real_names); break;
       case 1: e += join({pick(r, array_names), "(", pick(r, int_names), ")"}); break;
       case 2: e += join({number(r, 1000), ".", number(r, 100)}); break;
-      // An integer in a real expression is converted, so that no integer
-      // quotient ends up in a real value.
-      case 3: e += join({"REAL(", pick(r, int_names), ")"}); break;
-      case 4: {
-        // MAX, MIN and MOD take two arguments of one type: the same twice.
-        const std::string f = pick(r, intrinsics);
-        const std::string arg = expression(r, depth + 1);
-        const bool two = f == "MAX" || f == "MIN" || f == "MOD";
-        e += join({f, "(", arg, two ? ", " + arg : std::string(), ")"});
-        break;
-      }
-      // Never a lone operand in parentheses.
-      default: e += join({"(", expression(r, depth + 1), " + 0.5)"}); break;
+      case 3: e += pick(r, int_names); break;
+      case 4: e += intrinsic_reference(r, depth); break;
+      default: e += join({"(", expression(r, depth + 1), ")"}); break;
     }
   }
   return e;
+}
+
+// A reference of an intrinsic with arguments of the types and number it
+// takes: REAL(...) makes a real of an expression of either kind.
+std::string intrinsic_reference(random_source& r, int depth) {
+  const std::string f = pick(r, intrinsics);
+  const std::string arg = expression(r, depth + 1);
+  if (f == "ABS") return join({f, "(", arg, ")"});
+  if (f == "MAX" || f == "MIN" || f == "MOD")
+    return join({f, "(REAL(", arg, "), ", number(r, 10), ".5)"});
+  return join({f, "(REAL(", arg, "))"});
 }
 
 std::string condition(random_source& r) {
@@ -123,9 +126,10 @@ std::string condition(random_source& r) {
   return c;
 }
 
-// The executable part of a unit: a run of statements of every kind.
+// The executable part of a unit: a run of statements of every kind.  The
+// unit's calls are placed by the caller, between such runs.
 void body(program_text& p, random_source& r, int& label, int statements,
-          int unit_count, int indent = 0) {
+          int indent = 0) {
   for (int s = 0; s < statements; s++) {
     switch (r.next(12)) {
       case 0:
@@ -143,17 +147,17 @@ void body(program_text& p, random_source& r, int& label, int statements,
         p.statement(join({"DO ", std::to_string(end), " ", pick(r, index_names), " = 1, ",
                           pick(r, int_names)}),
                     0, indent);
-        body(p, r, label, 2 + int(r.next(3)), unit_count, indent + 3);
+        body(p, r, label, 2 + int(r.next(3)), indent + 3);
         p.statement("CONTINUE", end, indent);
         break;
       }
       case 5:
         if (indent < 9) {
           p.statement(join({"IF (", condition(r), ") THEN"}), 0, indent);
-          body(p, r, label, 1 + int(r.next(3)), unit_count, indent + 3);
+          body(p, r, label, 1 + int(r.next(3)), indent + 3);
           if (r.chance(50)) {
             p.statement("ELSE", 0, indent);
-            body(p, r, label, 1 + int(r.next(2)), unit_count, indent + 3);
+            body(p, r, label, 1 + int(r.next(2)), indent + 3);
           }
           p.statement("END IF", 0, indent);
           break;
@@ -165,8 +169,8 @@ void body(program_text& p, random_source& r, int& label, int statements,
                     0, indent);
         break;
       case 7:
-        p.statement(join({"CALL SUB", number(r, unsigned(unit_count)), "(", pick(r, real_names),
-                          ", ", pick(r, array_names), ", ", pick(r, int_names), ")"}),
+        p.statement(join({pick(r, array_names), "(", pick(r, int_names), ") = ",
+                          pick(r, real_names), " + ", expression(r, 1)}),
                     0, indent);
         break;
       case 8: {
@@ -195,19 +199,59 @@ void body(program_text& p, random_source& r, int& label, int statements,
   }
 }
 
-// Callees are drawn from this many subroutine names, which the file
-// defines once each; the units after them are functions named by their
-// number.
+// The first units are subroutines, the ones after them functions; each is
+// named by its number.
 constexpr int SUBROUTINE_COUNT = 200;
 
-void unit(program_text& p, random_source& r, long number) {
-  const bool is_function = number >= SUBROUTINE_COUNT;
-  const std::string name =
-      is_function ? "FUN" + std::to_string(number) : "SUB" + std::to_string(number);
+bool is_function(long number) { return number >= SUBROUTINE_COUNT; }
+
+std::string unit_name(long number) {
+  std::string name = is_function(number) ? "FUN" : "SUB";
+  name += std::to_string(number);
+  return name;
+}
+
+// Each unit calls this many others, and declares this many of the
+// program's common blocks.
+constexpr int CALLS_PER_UNIT = 5;
+constexpr int COMMON_BLOCKS = 20;
+constexpr int BLOCKS_PER_UNIT = 2;
+
+// The members of common block k, the same in every unit: three reals and
+// an array (dimensioned in the COMMON statement, not in the REAL one).
+std::string block_members(int k, bool dimensioned) {
+  std::string b = "C";
+  b += std::to_string(k);
+  b += 'V';
+  std::string members;
+  for (const char* tail : {"1, ", "2, ", "3, ", dimensioned ? "A(8)" : "A"}) {
+    members += b;
+    members += tail;
+  }
+  return members;
+}
+
+// One unit of about 100 lines.  `program_units` is the number of units
+// the callees are drawn from (all units of the program).
+void unit(program_text& p, random_source& r, long number, long program_units) {
+  const std::string name = unit_name(number);
+  // Five other units, each once, invoked with three arguments.
+  long callees[CALLS_PER_UNIT];
+  int callee_count = 0;
+  while (program_units > CALLS_PER_UNIT && callee_count < CALLS_PER_UNIT) {
+    const long c = long(r.next(unsigned(program_units)));
+    bool seen = c == number;
+    for (int i = 0; i < callee_count; i++) seen = seen || callees[i] == c;
+    if (!seen) callees[callee_count++] = c;
+  }
+  // Two of the twenty common blocks.
+  const int first_block = int(r.next(COMMON_BLOCKS));
+  const int second_block = (first_block + 1 + int(r.next(COMMON_BLOCKS - 1))) % COMMON_BLOCKS;
+
   p.line("C");
   p.line("C     " + name + ": one unit of the generated program.");
   p.line("C");
-  if (is_function)
+  if (is_function(number))
     p.statement("DOUBLE PRECISION FUNCTION " + name + "(X, A, N)");
   else
     p.statement("SUBROUTINE " + name + "(X, A, N)");
@@ -218,24 +262,54 @@ void unit(program_text& p, random_source& r, long number) {
   p.statement("REAL A(N), B(KMAX), C(KMAX, KMAX), WORK(KMAX), COEF(10), VEC(3)");
   p.statement("CHARACTER*16 LABEL");
   p.statement("DOUBLE PRECISION ACC");
-  p.statement(std::string("COMMON /") + pick(r, commons) + "/ TOTAL, RATE, COEF");
+  std::string functions;
+  for (int i = 0; i < callee_count; i++)
+    if (is_function(callees[i])) {
+      if (!functions.empty()) functions += ", ";
+      functions += unit_name(callees[i]);
+    }
+  if (!functions.empty()) p.statement("DOUBLE PRECISION " + functions);
+  for (int k : {first_block, second_block}) {
+    p.statement("REAL " + block_members(k, false));
+    p.statement("COMMON /BLK" + std::to_string(k) + "/ " + block_members(k, true));
+  }
   p.statement("SAVE ICOUNT");
   p.statement("DATA COEF /10*0.0/, VEC /1.0, 2.0, 3.0/");
   p.statement("LABEL = 'GENERATED UNIT'");
+  p.statement("ACC = 0.0");
   int label = 0;
-  body(p, r, label, 40 + int(r.next(30)), SUBROUTINE_COUNT);
-  if (is_function) p.statement(name + " = ACC");
+  // Runs of statements with one call after each.
+  for (int i = 0; i < callee_count; i++) {
+    body(p, r, label, 3 + int(r.next(5)));
+    const std::string args = join({"(", pick(r, real_names), ", ", pick(r, array_names), ", ",
+                                   pick(r, int_names), ")"});
+    if (is_function(callees[i]))
+      p.statement("ACC = ACC + " + unit_name(callees[i]) + args);
+    else
+      p.statement("CALL " + unit_name(callees[i]) + args);
+  }
+  body(p, r, label, 3 + int(r.next(5)));
+  if (is_function(number)) p.statement(name + " = ACC");
   p.statement("RETURN");
   p.statement("END");
 }
 
-}  // namespace
-
-std::string generate_program(long lines) {
+// Units until both counts are reached.
+std::string generate(long units, long lines) {
   random_source r;
   program_text p;
-  p.text.reserve(size_t(lines) * 48);
+  p.text.reserve(size_t(lines > 0 ? lines : units * 100) * 48);
   p.line("C     A generated program for the front-end benchmark.");
-  for (long number = 0; p.lines < lines; number++) unit(p, r, number);
+  // The callees of a program given by its lines are drawn from the units
+  // it will about have.
+  const long program_units = units > 0 ? units : lines / 100 + 1;
+  for (long number = 0; number < units || p.lines < lines; number++)
+    unit(p, r, number, program_units);
   return p.text;
 }
+
+}  // namespace
+
+std::string generate_program(long lines) { return generate(0, lines); }
+
+std::string generate_units(long units) { return generate(units, 0); }
