@@ -202,7 +202,8 @@ void transfer_subprogram(local_entry* e, const hash_slot& s,
     subprog_not_in_global(e);
     return;
   }
-  token_list* records = e->info.lists;
+  // A PARAMETER named in a CALL keeps its value, not a chain of records.
+  token_list* records = e->is_parameter ? nullptr : e->info.lists;
   for (token_list* r = records; r; r = r->next) {
     arg_list_head* list;
     if (r->external_only || r->passed_only) {
