@@ -1,32 +1,17 @@
 #include "symtab/transfer.h"
 
 #include <cstdio>
-#include <string>
 
 #include "base/options.h"
 #include "base/run.h"
 #include "diag/findings.h"
+#include "symtab/file_texts.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
 #include "symtab/token_ops.h"
 #include "symtab/types.h"
 
 namespace {
-
-// A text of the run's files in global string space, copied once for each
-// change of name rather than once for each record.
-struct file_text_cache {
-  std::string name;
-  const char* text = nullptr;
-  const char* of(const std::string& current) {
-    if (!text || name != current) {
-      name = current;
-      text = alloc_global_text(current.c_str());
-    }
-    return text;
-  }
-};
-file_text_cache top_file_cache;
 
 // The packed type and class of an argument record once typed; a record
 // with a token's own code (not typed) counts as undeclared.  A packed byte
@@ -178,7 +163,7 @@ void fill_header(arg_list_head* list, const local_entry* e,
   list->seen_file = record->seen_file;
   list->seen_line = record->seen_line;
   list->seen_top_line = record->seen_top_line;
-  list->seen_top_file = top_file_cache.of(outer_file_name);
+  list->seen_top_file = top_file_text();
 }
 
 void push_arg_list(global_entry* g, arg_list_head* list) {
@@ -293,7 +278,7 @@ void transfer_common(local_entry* e, const hash_slot& s, global_entry* unit,
   list->seen_file = newest->seen_file;
   list->seen_line = newest->seen_line;
   list->seen_top_line = newest->seen_top_line;
-  list->seen_top_file = top_file_cache.of(outer_file_name);
+  list->seen_top_file = top_file_text();
   list->is_saved = save_all_seen || e->is_saved;
   list->next = g->info.common_lists;
   g->info.common_lists = list;

@@ -1,10 +1,9 @@
 #include "symtab/usage.h"
 
-#include <string>
-
 #include "base/options.h"
 #include "base/run.h"
 #include "diag/findings.h"
+#include "symtab/file_texts.h"
 #include "symtab/intrinsic.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
@@ -52,18 +51,6 @@ void mark_stored(local_entry* e) {
     p->is_set = true;
     p->is_assigned = true;
   });
-}
-
-// The name of the file being read, in global string space; copied once for
-// each change of file, not for each record.
-const char* reading_file_text() {
-  static std::string cached_name;
-  static const char* cached_text = nullptr;
-  if (!cached_text || cached_name != reading_file_name) {
-    cached_name = reading_file_name;
-    cached_text = alloc_global_text(reading_file_name.c_str());
-  }
-  return cached_text;
 }
 
 // A record of the entry's list chain, placed at `at`, put at its head.

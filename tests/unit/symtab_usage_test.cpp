@@ -361,6 +361,26 @@ TEST_F(UsageTest, ArraySubscriptCount) {
   EXPECT_EQ(entry("B")->storage_class, CLASS_VAR);
 }
 
+// The file an invocation was seen in survives the emptying of the global
+// strings between runs (the fuzz targets and the benchmark start each input
+// so), in the invocation records and in the lists the transfer makes.
+TEST_F(UsageTest, SeenFilesAreNotKeptAcrossRuns) {
+  local_entry* f = add_local_entry(find_hash_slot("F"), TYPE_UNDEF, CLASS_SUBPROGRAM);
+  add_invocation(f, name("F"), nullptr);
+  init_symbol_tables();
+  alloc_global_text("OVERWRITTEN-BY-THE-NEXT-RUN");
+  local_entry* g = add_local_entry(find_hash_slot("G"), TYPE_UNDEF, CLASS_SUBPROGRAM);
+  add_global_entry(find_hash_slot("G"), TYPE_UNDEF, CLASS_SUBPROGRAM);
+  g->is_used = true;
+  add_invocation(g, name("G"), nullptr);
+  EXPECT_STREQ(g->info.lists->seen_file, "prog.f");
+  transfer_to_global(-1, false);
+  const arg_list_head* list = hash_table[find_hash_slot("G")].global->info.arg_lists;
+  ASSERT_NE(list, nullptr);
+  EXPECT_STREQ(list->seen_file, "prog.f");
+  EXPECT_STREQ(list->seen_top_file, "prog.f");
+}
+
 // ---- The transfer at END ---------------------------------------------------
 
 class TransferTest : public UsageTest {
