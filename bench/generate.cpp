@@ -96,14 +96,18 @@ std::string expression(random_source& r, int depth = 0) {
   std::string e;
   const int terms = 1 + int(r.next(depth > 0 ? 2 : 4));
   for (int t = 0; t < terms; t++) {
-    if (t > 0) e += pick(r, {" + ", " - ", " * ", " / "});
-    switch (r.next(depth > 0 ? 4 : 6)) {
+    const char* op = t > 0 ? pick(r, {" + ", " - ", " * ", " / "}) : "";
+    e += op;
+    // A divisor is real, so that no integer quotient is converted to real.
+    const bool divisor = op[1] == '/';
+    switch (r.next(divisor ? 3 : depth > 0 ? 4 : 6)) {
       case 0: e += pick(r, real_names); break;
       case 1: e += join({pick(r, array_names), "(", pick(r, int_names), ")"}); break;
       case 2: e += join({number(r, 1000), ".", number(r, 100)}); break;
       case 3: e += pick(r, int_names); break;
       case 4: e += intrinsic_reference(r, depth); break;
-      default: e += join({"(", expression(r, depth + 1), ")"}); break;
+      // Never a lone variable in parentheses.
+      default: e += join({"(", expression(r, depth + 1), " + ", number(r, 100), ".5)"}); break;
     }
   }
   return e;
@@ -259,7 +263,7 @@ void unit(program_text& p, random_source& r, long number, long program_units) {
   p.statement("INTEGER N, I, J, K, M, NSTEP, ICOUNT, KMAX");
   p.statement("PARAMETER (KMAX = 100)");
   p.statement("REAL X, Y, Z, ALPHA, BETA, GAMMA, TEMP, SCALE, TOTAL, RATE");
-  p.statement("REAL A(N), B(KMAX), C(KMAX, KMAX), WORK(KMAX), COEF(10), VEC(3)");
+  p.statement("REAL A(N), B(KMAX), C(KMAX), WORK(KMAX), COEF(10), VEC(3)");
   p.statement("CHARACTER*16 LABEL");
   p.statement("DOUBLE PRECISION ACC");
   std::string functions;
@@ -276,7 +280,7 @@ void unit(program_text& p, random_source& r, long number, long program_units) {
   p.statement("SAVE ICOUNT");
   p.statement("DATA COEF /10*0.0/, VEC /1.0, 2.0, 3.0/");
   p.statement("LABEL = 'GENERATED UNIT'");
-  p.statement("ACC = 0.0");
+  p.statement("ACC = 0.0D0");
   int label = 0;
   // Runs of statements with one call after each.
   for (int i = 0; i < callee_count; i++) {
