@@ -5,6 +5,7 @@
 #include "base/options.h"
 #include "base/run.h"
 #include "diag/findings.h"
+#include "symtab/file_texts.h"
 #include "symtab/intrinsic.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
@@ -25,27 +26,11 @@ local_entry* plain_entry(const token_rec& name) {
   return e ? e : add_local_entry(slot, TYPE_UNDEF, CLASS_VAR);
 }
 
-// The name of the file being read, in global string space; copied once for
-// each change of file (and after the global strings have been emptied), not
-// for each record.
-const char* seen_file_text() {
-  static std::string cached_name;
-  static const char* cached_text = nullptr;
-  static unsigned long cached_generation = 0;
-  if (!cached_text || cached_generation != global_pool_generation() ||
-      cached_name != reading_file_name) {
-    cached_name = reading_file_name;
-    cached_text = alloc_global_text(reading_file_name.c_str());
-    cached_generation = global_pool_generation();
-  }
-  return cached_text;
-}
-
 // A stored list, seen at `line` of the file being read.
 token_list* new_list_record(unsigned line, token_rec* tokens) {
   token_list* record = alloc_token_list();
   record->tokens = tokens;
-  record->seen_file = seen_file_text();
+  record->seen_file = reading_file_text();
   record->seen_line = line;
   record->seen_top_line = include_depth > 0 ? include_line_num : line;
   return record;
@@ -178,10 +163,10 @@ void define_module(int type, int32_t size, const char* len_text,
   if (type == TYPE_PROGRAM && include_depth > 0) {
     // A main program defined inside an include file is placed at its
     // INCLUDE line in the top-level file.
-    record->seen_file = alloc_global_text(outer_file_name.c_str());
+    record->seen_file = top_file_text();
     record->seen_line = include_line_num;
   } else {
-    record->seen_file = seen_file_text();
+    record->seen_file = reading_file_text();
     record->seen_line = name.line;
   }
   record->seen_top_line = include_depth > 0 ? include_line_num : name.line;
