@@ -238,7 +238,9 @@ void transfer_definition(local_entry* e, const hash_slot& s,
   if (e->said_external) g->said_external = true;
   if (e->from_library) g->from_library = true;
   g->defined = true;
-  if (g != unit) {
+  // An ENTRY name names the module that holds it; without the unit's own
+  // global entry there is none to name.
+  if (g != unit && unit) {
     g->is_entry = true;
     g->link.module = unit;
   }

@@ -724,6 +724,8 @@ TEST_F(TransferTest, MissingGlobalEntriesAreInternalErrors) {
   local_entry* u = add_local_entry(slot, TYPE_SUBROUTINE, CLASS_VAR);
   u->module_entry = true;
   invoke("F", nullptr, 3);
+  // An ENTRY of it: defined, but with no module to name it is no ENTRY.
+  define("ENT", TYPE_SUBROUTINE, {}, 4);
   // A subprogram without a global entry is skipped.
   local_entry* g = add_local_entry(find_hash_slot("NOGLOBAL"), TYPE_UNDEF, CLASS_SUBPROGRAM);
   g->is_used = true;
@@ -746,6 +748,9 @@ TEST_F(TransferTest, MissingGlobalEntriesAreInternalErrors) {
   ASSERT_EQ(f.size(), 1u);
   EXPECT_EQ(f[0]->owner_unit, nullptr);
   EXPECT_TRUE(global("F")->is_used);
+  EXPECT_TRUE(global("ENT")->defined);
+  EXPECT_FALSE(global("ENT")->is_entry);
+  EXPECT_EQ(global("ENT")->link.none, nullptr);
 }
 
 TEST_F(TransferTest, DummyProceduresIntrinsicsAndArraysStayLocal) {
