@@ -224,7 +224,8 @@ void transfer_definition(local_entry* e, const hash_slot& s,
     subprog_not_in_global(e);
     return;
   }
-  token_list* records = e->info.lists;
+  // A unit name made a PARAMETER holds its value instead of its records.
+  token_list* records = e->is_parameter ? nullptr : e->info.lists;
   for (token_list* r = records; r; r = r->next) {
     arg_list_head* list = build_defn_list(r->tokens, g->info.arg_lists);
     fill_header(list, e, r, unit);
