@@ -305,8 +305,8 @@ std::string generate(long units, long lines) {
   p.text.reserve(size_t(lines > 0 ? lines : units * 100) * 48);
   p.line("C     A generated program for the front-end benchmark.");
   // The callees of a program given by its lines are drawn from the units
-  // it will about have.
-  const long program_units = units > 0 ? units : lines / 100 + 1;
+  // it will have at about 110 lines a unit.
+  const long program_units = units > 0 ? units : lines / 110 + 1;
   for (long number = 0; number < units || p.lines < lines; number++)
     unit(p, r, number, program_units);
   return p.text;
