@@ -5,7 +5,7 @@
 //
 // Usage: frontend_bench [SIZES...] [-units] [-runs=N] [-keep=DIR]
 // Each size is a count of lines, or with -units a count of program units
-// (each about 100 lines); each is timed N times (default 5) and the best
+// (each about 110 lines); each is timed N times (default 5) and the best
 // time is shown.  With -keep the generated files stay in DIR.
 
 #include <unistd.h>

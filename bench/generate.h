@@ -5,8 +5,8 @@
 // units of the program with three arguments each, WRITE and FORMAT
 // statements, comments and continuation lines.  Every unit keeps to a
 // modest number of names (the local table holds 8000); each unit's own
-// name and each common block is a global name, so at about 100 lines a
-// unit a file of up to about 1,100,000 lines fits the 12000 names of the
+// name and each common block is a global name, so at about 110 lines a
+// unit a file of up to about 1,300,000 lines fits the 12000 names of the
 // global table.
 #pragma once
 
@@ -16,5 +16,6 @@
 // completed), the same text for the same count.
 std::string generate_program(long lines);
 
-// A program of exactly `units` units, the same text for the same count.
+// A program of exactly `units` units (about 110 lines each), the same text
+// for the same count.
 std::string generate_units(long units);
