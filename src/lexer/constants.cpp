@@ -22,7 +22,7 @@ bool dot_is_operator() {
   if (c == 'D' || c == 'Q') return false;  // an exponent: 1.D0
   if (c == 'E') {
     // 1.EQ.2 and 1.EQV. against the exponent of 1.E5.
-    const raw_text r = raw_text_ahead();
+    raw_text r = raw_text_ahead();
     const int pos = skip_white_text(r, r.start + 1);
     return upper_char(raw_char(r, pos)) == 'Q';
   }

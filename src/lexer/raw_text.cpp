@@ -1,8 +1,9 @@
-// Look-ahead over the raw text of the lookahead line: the keyword decisions
-// and the complex-constant test need to see past the one character of the
-// reader's window.  Every scanner works on the characters of one line, from
-// the position of char_ahead to the end of the statement columns, so one
-// look-ahead costs at most the rest of a line.
+// Look-ahead over the raw text of the statement: the keyword decisions and
+// the complex-constant test need to see past the one character of the
+// reader's window.  Every scanner works on the statement text the reader
+// builds from the position of char_ahead on (its continuation lines
+// joined), and asks for the next line of it only when it reaches the end of
+// what has been read; the text is built once per statement.
 
 #include "base/options.h"
 #include "lexer/reader.h"
@@ -12,33 +13,21 @@ static bool is_raw_white(int c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-raw_text raw_text_ahead() {
-  raw_text r{lookahead_line_text(), 0, 0};
-  const int index = lookahead_index();
-  if (window.char_ahead == EOS || window.char_ahead == EOF || index < 0) return r;
-  // Text beyond the statement columns is not part of the statement.
-  const int length = lookahead_line_length();
-  unsigned col = window.col_ahead;
-  int end = index;
-  while (end < length && col <= unsigned(opt::columns)) {
-    col = r.text[end] == '\t' ? next_tab_stop(col) : col + 1;
-    end++;
-  }
-  // At a continuation the window holds a line feed for the mark, which
-  // stands in the raw text; the statement text follows it.
-  r.start = window.char_ahead == '\n' ? index + 1 : index;
-  r.end = end;
-  if (r.start > r.end) r.start = r.end;
-  return r;
+raw_text raw_text_ahead() { return statement_text_ahead(); }
+
+bool more_raw_text(raw_text& r, int pos) {
+  while (pos >= r.end)
+    if (!extend_statement_text(r)) return false;
+  return true;
 }
 
-int skip_white_text(const raw_text& r, int pos) {
-  while (pos < r.end && is_raw_white(raw_char(r, pos))) pos++;
+int skip_white_text(raw_text& r, int pos) {
+  while (has_raw(r, pos) && is_raw_white(raw_char(r, pos))) pos++;
   return pos;
 }
 
-int skip_name_text(const raw_text& r, int pos) {
-  while (pos < r.end &&
+int skip_name_text(raw_text& r, int pos) {
+  while (has_raw(r, pos) &&
          (is_name_char(raw_char(r, pos)) || is_raw_white(raw_char(r, pos))))
     pos++;
   return pos;
@@ -47,8 +36,8 @@ int skip_name_text(const raw_text& r, int pos) {
 // After the opening quote: to the closing one (two quotes stand for one
 // character), then past blanks.  Strings in double quotes are skipped the
 // same way, so their contents never decide anything.
-int skip_string_text(const raw_text& r, int pos, char quote) {
-  while (pos < r.end) {
+int skip_string_text(raw_text& r, int pos, char quote) {
+  while (has_raw(r, pos)) {
     if (raw_char(r, pos) == static_cast<unsigned char>(quote)) {
       if (raw_char(r, pos + 1) == static_cast<unsigned char>(quote)) {
         pos += 2;
@@ -61,11 +50,11 @@ int skip_string_text(const raw_text& r, int pos, char quote) {
   return r.end;
 }
 
-int skip_hollerith_text(const raw_text& r, int pos) {
+int skip_hollerith_text(raw_text& r, int pos) {
   long count = 0;
   int after_digits = pos;
   int q = pos;
-  while (q < r.end) {
+  while (has_raw(r, q)) {
     const int c = raw_char(r, q);
     if (is_digit_char(c)) {
       if (count < 100000) count = count * 10 + (c - '0');
@@ -79,15 +68,16 @@ int skip_hollerith_text(const raw_text& r, int pos) {
   const int c = raw_char(r, q);
   if (after_digits > pos && (c == 'H' || c == 'h')) {
     const long end = long(q) + 1 + count;
+    has_raw(r, int(end) - 1);
     return end < r.end ? int(end) : r.end;
   }
   return after_digits;
 }
 
-int skip_paren_text(const raw_text& r, int pos) {
+int skip_paren_text(raw_text& r, int pos) {
   int depth = 1;
   bool after_punct = true;  // a count may open the group: as after '+'
-  while (pos < r.end) {
+  while (has_raw(r, pos)) {
     const int c = raw_char(r, pos);
     if (c == '!') return pos;
     if (c == '\'' || c == '"') {
@@ -113,8 +103,8 @@ int skip_paren_text(const raw_text& r, int pos) {
 }
 
 // Digits, with blanks between them; counts them into *n.
-static int skip_digits_text(const raw_text& r, int pos, int* n) {
-  while (pos < r.end) {
+static int skip_digits_text(raw_text& r, int pos, int* n) {
+  while (has_raw(r, pos)) {
     if (is_digit_char(raw_char(r, pos))) {
       ++*n;
       pos++;
@@ -130,13 +120,13 @@ static int skip_digits_text(const raw_text& r, int pos, int* n) {
   return pos;
 }
 
-int skip_number_text(const raw_text& r, int pos, bool hollerith_allowed) {
+int skip_number_text(raw_text& r, int pos, bool hollerith_allowed) {
   int q = pos;
   if (raw_char(r, q) == '+' || raw_char(r, q) == '-')
     q = skip_white_text(r, q + 1);
   if (hollerith_allowed && is_digit_char(raw_char(r, q))) {
     int h = q;
-    while (h < r.end &&
+    while (has_raw(r, h) &&
            (is_digit_char(raw_char(r, h)) || is_raw_white(raw_char(r, h))))
       h++;
     if (raw_char(r, h) == 'H' || raw_char(r, h) == 'h')
@@ -164,8 +154,8 @@ int skip_number_text(const raw_text& r, int pos, bool hollerith_allowed) {
   return q;
 }
 
-int skip_expr_text(const raw_text& r, int pos) {
-  while (pos < r.end) {
+int skip_expr_text(raw_text& r, int pos) {
+  while (has_raw(r, pos)) {
     const int c = raw_char(r, pos);
     if (is_letter_char(c) || c == '_' || c == '$') {
       pos = skip_name_text(r, pos);
@@ -187,7 +177,7 @@ int skip_expr_text(const raw_text& r, int pos) {
   return pos;
 }
 
-int match_word_text(const raw_text& r, int pos, const char* word) {
+int match_word_text(raw_text& r, int pos, const char* word) {
   for (; *word; word++) {
     pos = skip_white_text(r, pos);
     if (upper_char(raw_char(r, pos)) != *word) return -1;
@@ -196,9 +186,9 @@ int match_word_text(const raw_text& r, int pos, const char* word) {
   return skip_white_text(r, pos);
 }
 
-bool is_do_while_text(const raw_text& r) {
+bool is_do_while_text(raw_text& r) {
   int pos = r.start;
-  while (pos < r.end &&
+  while (has_raw(r, pos) &&
          (is_digit_char(raw_char(r, pos)) || is_raw_white(raw_char(r, pos))))
     pos++;
   if (raw_char(r, pos) == ',') pos++;
@@ -209,8 +199,8 @@ bool is_do_while_text(const raw_text& r) {
 }
 
 bool complex_ahead() {
-  const raw_text r = raw_text_ahead();
-  if (r.start >= r.end) return false;
+  raw_text r = raw_text_ahead();
+  if (!has_raw(r, r.start)) return false;
   int pos = skip_number_text(r, r.start, false);
   if (pos < 0) return false;
   pos = skip_white_text(r, pos);

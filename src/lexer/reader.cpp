@@ -82,12 +82,14 @@ static int line_char(const line_buffer& line, int i) {
 
 // A line whose column 1 holds C, c, * or D, d, or whose first non-blank
 // character is a '!' outside column 6, or that is blank, is a comment line.
-static bool is_comment_line(const line_buffer& line) {
+// `quiet`: the line is only looked at ahead of the window, and what it
+// shows is reported when the window reaches it.
+static bool is_comment_line(const line_buffer& line, bool quiet = false) {
   if (line.length == 0) return true;
   const int first = line_char(line, 0);
   if (first == 'C' || first == 'c' || first == '*') return true;
   if (first == 'D' || first == 'd') {
-    report(finding::d_comment, window.line_ahead, 1);
+    if (!quiet) report(finding::d_comment, window.line_ahead, 1);
     return true;
   }
   unsigned col = 1;
@@ -98,7 +100,7 @@ static bool is_comment_line(const line_buffer& line) {
       continue;
     }
     if (c == '!' && col != MARK_COLUMN) {
-      report(finding::inline_comment, window.line_ahead, col);
+      if (!quiet) report(finding::inline_comment, window.line_ahead, col);
       return true;
     }
     return false;
@@ -108,11 +110,12 @@ static bool is_comment_line(const line_buffer& line) {
 
 // When the line is a continuation line: the index of its mark, with the
 // column at which the mark is delivered in `mark_col`; otherwise -1.
-static int is_continuation_line(const line_buffer& line, unsigned& mark_col) {
+static int is_continuation_line(const line_buffer& line, unsigned& mark_col,
+                                bool quiet = false) {
   if (dec_tab_format() && line.length > 0 && line.text[0] == '\t') {
     if (line.length > 1 && is_digit(line_char(line, 1)) &&
         line.text[1] != '0') {
-      report(finding::dec_tab_continuation, window.line_ahead, 7);
+      if (!quiet) report(finding::dec_tab_continuation, window.line_ahead, 7);
       mark_col = 7;
       return 1;
     }
@@ -191,6 +194,169 @@ static bool parse_line_directive(const line_buffer& line) {
   return true;
 }
 
+// ---- Lines read ahead ---------------------------------------------------
+
+// The next line of the file: the first one queued, if any.
+static bool next_source_line(line_buffer& line) {
+  if (window.queue_head < window.queued.size()) {
+    copy_line(line, window.queued[window.queue_head++]);
+    if (window.queue_head == window.queued.size()) {
+      window.queued.clear();
+      window.queue_head = 0;
+    }
+    if (window.text_segment >= 0 && --window.text_lines_queued < 0)
+      window.text_segment = -1;
+    return true;
+  }
+  if (window.queued_eof) return false;
+  return get_source_line(line, window.input);
+}
+
+// Line `k` after the last one the window has taken (0 the first), read
+// into the queue when it is not there yet; null at the end of the file.
+// Lines are asked for in order, so at most the next new one is read.
+static const line_buffer* peek_source_line(size_t k) {
+  const size_t i = window.queue_head + k;
+  if (i < window.queued.size()) return &window.queued[i];
+  if (window.queued_eof) return nullptr;
+  window.queued.emplace_back();
+  if (!get_source_line(window.queued.back(), window.input)) {
+    window.queued.pop_back();
+    window.queued_eof = true;
+    return nullptr;
+  }
+  return &window.queued.back();
+}
+
+// ---- The statement text ahead of the window -----------------------------
+
+static struct {
+  std::vector<char> text;
+  // Where each line's part begins in `text`, and the index in its line of
+  // the character there.
+  struct segment {
+    int offset;
+    int first_index;
+  };
+  std::vector<segment> segments;
+  // The column after the last character taken from the last line.
+  unsigned col_after = 0;
+  // What the characters so far leave open: a quoted string (its quote),
+  // the characters of a Hollerith constant still to come, the digits of a
+  // possible Hollerith count, and whether the last character that is no
+  // blank could stand before a Hollerith count.
+  char quote = 0;
+  long hollerith_left = 0;
+  long count = 0;
+  bool in_count = false;
+  bool after_punct = true;
+} statement;
+
+static bool is_name_byte(int c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_digit(c) ||
+         c == '_' || c == '$';
+}
+
+// Appends `n` blanks, which a Hollerith constant takes as its characters.
+static void pad_statement_text(unsigned n) {
+  statement.text.insert(statement.text.end(), n, ' ');
+  const long taken = long(n) < statement.hollerith_left ? long(n)
+                                                        : statement.hollerith_left;
+  statement.hollerith_left -= taken;
+}
+
+// Appends the characters of `line` from index `i` (standing at column
+// `col`) up to the `columns` limit or an inline comment.
+static void append_statement_line(const line_buffer& line, int i, unsigned col) {
+  statement.segments.push_back({int(statement.text.size()), i});
+  const unsigned columns = unsigned(opt::columns);
+  for (; i < line.length && col <= columns; i++) {
+    const int c = line_char(line, i);
+    if (statement.hollerith_left > 0) {
+      statement.hollerith_left--;
+    } else if (statement.quote) {
+      if (c == static_cast<unsigned char>(statement.quote)) statement.quote = 0;
+    } else if (c == '!') {
+      break;
+    } else if (c == '\'' || c == '"') {
+      statement.quote = char(c);
+      statement.in_count = false;
+      statement.after_punct = false;
+    } else if (is_digit(c) && (statement.in_count || statement.after_punct)) {
+      if (statement.count < 100000) statement.count = statement.count * 10 + (c - '0');
+      statement.in_count = true;
+      statement.after_punct = false;
+    } else if (is_white(c)) {
+    } else {
+      if (statement.in_count && (c == 'H' || c == 'h'))
+        statement.hollerith_left = statement.count;
+      statement.in_count = false;
+      statement.count = 0;
+      statement.after_punct = !is_name_byte(c);
+    }
+    statement.text.push_back(char(c));
+    col = c == '\t' ? next_tab_stop(col) : col + 1;
+  }
+  statement.col_after = col;
+}
+
+// Starts the statement text at char_ahead.
+static void start_statement_text() {
+  statement.text.clear();
+  statement.segments.clear();
+  statement.quote = 0;
+  statement.hollerith_left = 0;
+  statement.count = 0;
+  statement.in_count = false;
+  statement.after_punct = !is_name_byte(window.char_now);
+  window.text_lines_queued = 0;
+  window.text_complete = false;
+  window.text_segment = 0;
+  // At a continuation the window holds a line feed for the mark; the
+  // statement text follows it.
+  const bool at_mark = window.char_ahead == '\n';
+  append_statement_line(window.lookahead_line, window.ahead_index + at_mark,
+                        window.col_ahead + at_mark);
+}
+
+statement_text statement_text_ahead() {
+  static const char empty = 0;
+  if (window.char_ahead == EOS || window.char_ahead == EOF ||
+      window.ahead_index < 0)
+    return {&empty, 0, 0};
+  if (window.text_segment < 0) start_statement_text();
+  const auto& seg = statement.segments[size_t(window.text_segment)];
+  const int end = int(statement.text.size());
+  int start = seg.offset + window.ahead_index +
+              (window.char_ahead == '\n') - seg.first_index;
+  if (start > end) start = end;
+  return {statement.text.data(), start, end};
+}
+
+bool extend_statement_text(statement_text& t) {
+  if (window.text_segment < 0 || window.text_complete) return false;
+  for (;;) {
+    const line_buffer* line = peek_source_line(size_t(window.text_lines_queued));
+    if (!line) break;
+    window.text_lines_queued++;
+    if (is_comment_line(*line, true)) continue;
+    unsigned mark_col = 0;
+    const int mark = is_continuation_line(*line, mark_col, true);
+    if (mark < 0) break;
+    // The line before is read as padded with blanks up to the columns
+    // limit.
+    const unsigned columns = unsigned(opt::columns);
+    if (statement.col_after <= columns)
+      pad_statement_text(columns + 1 - statement.col_after);
+    append_statement_line(*line, mark + 1, mark_col + 1);
+    t.text = statement.text.data();
+    t.end = int(statement.text.size());
+    return true;
+  }
+  window.text_complete = true;
+  return false;
+}
+
 // The current line is leaving the window: report text past column 72.
 static void check_leaving_line() {
   if (opt::columns > int(STANDARD_COLUMNS) && window.current_long_text &&
@@ -226,7 +392,7 @@ static void read_new_line(bool after_inline_comment) {
 
     window.line_ahead++;
     window.lookahead_printed = false;
-    if (!get_source_line(window.lookahead_line, window.input)) {
+    if (!next_source_line(window.lookahead_line)) {
       window.char_ahead = EOF;
       window.lookahead_printed = true;
       return;
@@ -244,6 +410,10 @@ static void read_new_line(bool after_inline_comment) {
     unsigned mark_col = 0;
     const int mark = is_continuation_line(window.lookahead_line, mark_col);
     if (mark >= 0) {
+      // The statement text goes on with this line, if it holds it.
+      if (window.text_segment >= 0 &&
+          ++window.text_segment >= int(statement.segments.size()))
+        window.text_segment = -1;
       window.char_ahead = '\n';
       window.ahead_index = mark;
       window.col_ahead = mark_col;
@@ -255,6 +425,7 @@ static void read_new_line(bool after_inline_comment) {
       if (++window.continuation_count == 20)
         report(finding::too_many_continuations, window.line_ahead, MARK_COLUMN);
     } else {
+      window.text_segment = -1;
       window.char_ahead = EOS;
       window.col_ahead = 0;
       window.ahead_index = -1;
@@ -439,6 +610,8 @@ void restore_reader_frame(const reader_frame& frame) {
   window.quote_char = quote_char;
   window.prev_stmt_first_line = prev_stmt_first_line;
   window.continuation_count = continuation_count;
+  // The statement text was built anew by the include file.
+  window.text_segment = -1;
 
   // The window goes on after the INCLUDE statement, with a new statement.
   // The current line is not taken up again: it counts as printed and holds

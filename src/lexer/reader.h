@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // End of statement, delivered between statements.
 inline constexpr int EOS = 127;
@@ -77,6 +78,21 @@ struct reader_window {
   unsigned long file_line_count = 0;
   // Set while the one extra EOS at the end of a file is still to come.
   bool end_of_file_step = true;
+
+  // Lines read ahead of the lookahead line by the statement text (below),
+  // in file order from queue_head on; they are taken from here before the
+  // file is read again.  queued_eof: the file ended after them.
+  std::vector<line_buffer> queued;
+  size_t queue_head = 0;
+  bool queued_eof = false;
+
+  // The statement text built for the look-ahead: the segment of it that the
+  // lookahead line holds (-1 while there is no statement text for the
+  // lookahead line), the lines read ahead for it that are still queued, and
+  // whether it reaches the end of the statement.
+  int text_segment = -1;
+  int text_lines_queued = 0;
+  bool text_complete = false;
 };
 extern reader_window window;
 
@@ -132,6 +148,25 @@ void print_source_line(FILE* stream, const char* text, size_t length,
 const char* lookahead_line_text();
 int lookahead_line_length();
 int lookahead_index();
+
+// The statement text ahead of the window: from char_ahead to the end of the
+// statement, as the tokenizer will read it.  Each line gives its characters
+// up to the `columns` limit or an inline '!' comment; a continuation line
+// gives those after its mark, and the line before it is first padded with
+// blanks up to the `columns` limit (as strings and Hollerith constants
+// read it); comment lines between them give nothing.  The text is built
+// once per statement: `statement_text_ahead` gives what is known (at least
+// the rest of the lookahead line) and `extend_statement_text` appends the
+// next continuation line, reading it ahead of the window when it must; it
+// is false when the statement has no more lines.  `text` stays valid up to
+// the next extension.
+struct statement_text {
+  const char* text;
+  int start;
+  int end;
+};
+statement_text statement_text_ahead();
+bool extend_statement_text(statement_text& t);
 
 // Number of the line in the current line buffer (the line before the
 // lookahead line).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/token.h"
+#include "lexer/reader.h"
 #include "lexer/tokenizer.h"
 
 // ---- The text of the current token -----------------------------------
@@ -70,32 +71,35 @@ void scan_typeless(token_rec* rec, int base_letter);
 void scan_format_item(token_rec* rec);
 void scan_punct(token_rec* rec);
 
-// ---- Look-ahead over the raw text of the lookahead line ----------------
+// ---- Look-ahead over the raw text of the statement ----------------------
 
-// The raw characters from the position of char_ahead up to the end of the
-// line or of the statement columns, whichever comes first.  A position past
-// `end` yields no match.
-struct raw_text {
-  const char* text;
-  int start;  // where char_ahead stands (after a continuation mark)
-  int end;
-};
+// The raw characters of the statement from the position of char_ahead on
+// (`start`), continuation lines joined as the reader delivers them; `end`
+// grows as the scanners ask for more of the statement.  A position past
+// the end of the statement yields no match.
+using raw_text = statement_text;
 raw_text raw_text_ahead();
+// Whether the statement has a character at `pos`, reading more of it into
+// `r` when it must.
+bool more_raw_text(raw_text& r, int pos);
+inline bool has_raw(raw_text& r, int pos) {
+  return pos < r.end || more_raw_text(r, pos);
+}
 
 // Each gives the position after what it skipped; a negative position is
 // no match.
-int skip_white_text(const raw_text& r, int pos);
-int skip_name_text(const raw_text& r, int pos);
-int skip_string_text(const raw_text& r, int pos, char quote);
-int skip_hollerith_text(const raw_text& r, int pos);
-int skip_paren_text(const raw_text& r, int pos);
-int skip_number_text(const raw_text& r, int pos, bool hollerith_allowed);
-int skip_expr_text(const raw_text& r, int pos);
-int match_word_text(const raw_text& r, int pos, const char* word);
-bool is_do_while_text(const raw_text& r);
+int skip_white_text(raw_text& r, int pos);
+int skip_name_text(raw_text& r, int pos);
+int skip_string_text(raw_text& r, int pos, char quote);
+int skip_hollerith_text(raw_text& r, int pos);
+int skip_paren_text(raw_text& r, int pos);
+int skip_number_text(raw_text& r, int pos, bool hollerith_allowed);
+int skip_expr_text(raw_text& r, int pos);
+int match_word_text(raw_text& r, int pos, const char* word);
+bool is_do_while_text(raw_text& r);
 bool complex_ahead();
-// The raw character at pos, or 0 past the end.
-inline int raw_char(const raw_text& r, int pos) {
-  return pos >= 0 && pos < r.end ? static_cast<unsigned char>(r.text[pos])
-                                 : 0;
+// The raw character at pos, or 0 past the end of the statement.
+inline int raw_char(raw_text& r, int pos) {
+  return pos >= 0 && has_raw(r, pos) ? static_cast<unsigned char>(r.text[pos])
+                                     : 0;
 }

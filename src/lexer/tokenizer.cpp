@@ -211,17 +211,21 @@ static bool is_type_keyword(int code) {
 }
 
 // Whether the keyword K, just spelled, begins the statement here: the
-// look-ahead over the raw text of the line that follows it.
+// look-ahead over the raw text of the statement that follows it.
 static bool keyword_in_context(int k) {
   if (window.char_ahead == EOS || window.char_ahead == EOF) return true;
-  const raw_text r = raw_text_ahead();
+  // The keyword ends the statement: only DO needs more, and a DO alone is
+  // no loop.
+  if (window.char_now == EOS) {
+    if (k != tok_DO) return true;
+    modes.while_expected = false;
+    return false;
+  }
+  raw_text r = raw_text_ahead();
 
   // The deciding character D, and the position just after it.
   int d, after, name_end = -1;
-  if (window.char_now == EOS) {
-    d = EOS;
-    after = r.end;
-  } else if (is_name_char(window.char_now) || is_white_char(window.char_now)) {
+  if (is_name_char(window.char_now) || is_white_char(window.char_now)) {
     // A name follows the keyword: D is what comes after the name.
     name_end = skip_name_text(r, r.start);
     d = raw_char(r, name_end);
