@@ -241,10 +241,13 @@ static struct {
   std::vector<segment> segments;
   // The column after the last character taken from the last line.
   unsigned col_after = 0;
-  // What the characters so far leave open: a quoted string (its quote),
-  // the characters of a Hollerith constant still to come, the digits of a
-  // possible Hollerith count, and whether the last character that is no
-  // blank could stand before a Hollerith count.
+  // What the characters of `text` before `scanned` leave open: a quoted
+  // string (its quote), the characters of a Hollerith constant still to
+  // come, the digits of a possible Hollerith count, and whether the last
+  // character that is no blank could stand before a Hollerith count.  Only
+  // an inline comment needs them, so a line without a '!' is copied
+  // unscanned.
+  int scanned = 0;
   char quote = 0;
   long hollerith_left = 0;
   long count = 0;
@@ -257,12 +260,38 @@ static bool is_name_byte(int c) {
          c == '_' || c == '$';
 }
 
-// Appends `n` blanks, which a Hollerith constant takes as its characters.
-static void pad_statement_text(unsigned n) {
-  statement.text.insert(statement.text.end(), n, ' ');
-  const long taken = long(n) < statement.hollerith_left ? long(n)
-                                                        : statement.hollerith_left;
-  statement.hollerith_left -= taken;
+// Takes character `c` of the statement into the scan state; false when it
+// begins an inline comment.
+static bool scan_statement_char(int c) {
+  if (statement.hollerith_left > 0) {
+    statement.hollerith_left--;
+  } else if (statement.quote) {
+    if (c == static_cast<unsigned char>(statement.quote)) statement.quote = 0;
+  } else if (c == '!') {
+    return false;
+  } else if (c == '\'' || c == '"') {
+    statement.quote = char(c);
+    statement.in_count = false;
+    statement.after_punct = false;
+  } else if (is_digit(c) && (statement.in_count || statement.after_punct)) {
+    if (statement.count < 100000) statement.count = statement.count * 10 + (c - '0');
+    statement.in_count = true;
+    statement.after_punct = false;
+  } else if (!is_white(c)) {
+    if (statement.in_count && (c == 'H' || c == 'h'))
+      statement.hollerith_left = statement.count;
+    statement.in_count = false;
+    statement.count = 0;
+    statement.after_punct = !is_name_byte(c);
+  }
+  return true;
+}
+
+// Brings the scan state up to the end of the text.
+static void scan_statement_text() {
+  const int end = int(statement.text.size());
+  for (; statement.scanned < end; statement.scanned++)
+    scan_statement_char(static_cast<unsigned char>(statement.text[size_t(statement.scanned)]));
 }
 
 // Appends the characters of `line` from index `i` (standing at column
@@ -270,33 +299,43 @@ static void pad_statement_text(unsigned n) {
 static void append_statement_line(const line_buffer& line, int i, unsigned col) {
   statement.segments.push_back({int(statement.text.size()), i});
   const unsigned columns = unsigned(opt::columns);
-  for (; i < line.length && col <= columns; i++) {
-    const int c = line_char(line, i);
-    if (statement.hollerith_left > 0) {
-      statement.hollerith_left--;
-    } else if (statement.quote) {
-      if (c == static_cast<unsigned char>(statement.quote)) statement.quote = 0;
-    } else if (c == '!') {
-      break;
-    } else if (c == '\'' || c == '"') {
-      statement.quote = char(c);
-      statement.in_count = false;
-      statement.after_punct = false;
-    } else if (is_digit(c) && (statement.in_count || statement.after_punct)) {
-      if (statement.count < 100000) statement.count = statement.count * 10 + (c - '0');
-      statement.in_count = true;
-      statement.after_punct = false;
-    } else if (is_white(c)) {
-    } else {
-      if (statement.in_count && (c == 'H' || c == 'h'))
-        statement.hollerith_left = statement.count;
-      statement.in_count = false;
-      statement.count = 0;
-      statement.after_punct = !is_name_byte(c);
+  const int length = line.length;
+  if (i >= length || col > columns) {
+    statement.col_after = col;
+    return;
+  }
+  // The end of the statement columns: without a tab each character stands
+  // in the column after the one before.
+  const unsigned start_col = col;
+  int end;
+  const char* tab =
+      static_cast<const char*>(memchr(line.text + i, '\t', size_t(length - i)));
+  if (!tab) {
+    const int room = int(columns - col) + 1;
+    end = length - i < room ? length : i + room;
+    col += unsigned(end - i);
+  } else {
+    end = i;
+    while (end < length && col <= columns) {
+      col = line.text[end] == '\t' ? next_tab_stop(col) : col + 1;
+      end++;
     }
+  }
+  if (!memchr(line.text + i, '!', size_t(end - i))) {
+    statement.text.insert(statement.text.end(), line.text + i, line.text + end);
+    statement.col_after = col;
+    return;
+  }
+  // A '!' outside strings and Hollerith constants ends the line's text.
+  scan_statement_text();
+  col = start_col;
+  for (; i < end; i++) {
+    const int c = line_char(line, i);
+    if (!scan_statement_char(c)) break;
     statement.text.push_back(char(c));
     col = c == '\t' ? next_tab_stop(col) : col + 1;
   }
+  statement.scanned = int(statement.text.size());
   statement.col_after = col;
 }
 
@@ -304,6 +343,7 @@ static void append_statement_line(const line_buffer& line, int i, unsigned col) 
 static void start_statement_text() {
   statement.text.clear();
   statement.segments.clear();
+  statement.scanned = 0;
   statement.quote = 0;
   statement.hollerith_left = 0;
   statement.count = 0;
@@ -347,7 +387,8 @@ bool extend_statement_text(statement_text& t) {
     // limit.
     const unsigned columns = unsigned(opt::columns);
     if (statement.col_after <= columns)
-      pad_statement_text(columns + 1 - statement.col_after);
+      statement.text.insert(statement.text.end(),
+                            size_t(columns + 1 - statement.col_after), ' ');
     append_statement_line(*line, mark + 1, mark_col + 1);
     t.text = statement.text.data();
     t.end = int(statement.text.size());
