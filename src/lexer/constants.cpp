@@ -29,8 +29,17 @@ bool dot_is_operator() {
   return true;  // 1.AND., 1.NE.
 }
 
-// Whether the next character of the window is a blank or a tab.
-static bool blank_ahead() { return window.char_ahead == ' ' || window.char_ahead == '\t'; }
+// Moves the window past char_now and the white space after it; true when
+// the character after char_now, continuation marks left aside, is a blank
+// or a tab (a blank that the constant's text keeps).  So the text is the
+// same wherever the statement is broken.
+static bool advance_noting_blank() {
+  advance_char();
+  while (window.char_now == '\n') advance_char();
+  const bool blank = window.char_now == ' ' || window.char_now == '\t';
+  skip_blanks_now();
+  return blank;
+}
 
 static bool single_precision_too_long(int significant) {
   if (opt::wordsize_in_force == 0) return significant > 7;
@@ -61,8 +70,7 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
         (window.char_ahead == 'H' || window.char_ahead == 'h'))
       window.in_hollerith = true;
     append_token_char(window.char_now);
-    if (!integer_only && blank_ahead()) append_token_char(' ');
-    advance_past_blanks();
+    if (advance_noting_blank() && !integer_only) append_token_char(' ');
   }
 
   if (integer_only) {
@@ -95,8 +103,7 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
     while (is_digit_char(window.char_now)) {
       if (significant > 0 || window.char_now != '0') significant++;
       append_token_char(window.char_now);
-      if (blank_ahead()) append_token_char(' ');
-      advance_past_blanks();
+      if (advance_noting_blank()) append_token_char(' ');
     }
   }
 
@@ -218,8 +225,7 @@ void scan_complex(token_rec* rec) {
   const unsigned comma_line = window.line_now, comma_col = window.col_now;
   if (window.char_now == ',') {
     append_token_char(',');
-    if (blank_ahead()) append_token_char(' ');
-    advance_past_blanks();
+    if (advance_noting_blank()) append_token_char(' ');
   }
   take_sign();
   token_rec part{};
