@@ -5,6 +5,8 @@
 // joined), and asks for the next line of it only when it reaches the end of
 // what has been read; the text is built once per statement.
 
+#include <vector>
+
 #include "base/options.h"
 #include "lexer/reader.h"
 #include "lexer/scanners.h"
@@ -74,12 +76,38 @@ int skip_hollerith_text(raw_text& r, int pos) {
   return after_digits;
 }
 
+// Where each parenthesised group of the statement text ends, found by
+// skip_paren_text: for the position after a '(', the position after its
+// ')' (or where the scan stopped), or -1 while not known.  A group is
+// walked once however often it is asked for, so look-aheads from the
+// nested groups of a long statement stay linear.
+static std::vector<int> group_end;
+static unsigned group_serial = 0;
+// The groups open during a walk (their first positions).
+static std::vector<int> open_groups;
+
+static int known_group_end(int start) {
+  return size_t(start) < group_end.size() ? group_end[size_t(start)] : -1;
+}
+
+static void note_group_end(int start, int end) {
+  if (size_t(start) >= group_end.size()) group_end.resize(size_t(start) + 64, -1);
+  group_end[size_t(start)] = end;
+}
+
 int skip_paren_text(raw_text& r, int pos) {
-  int depth = 1;
+  if (r.serial != group_serial) {
+    group_serial = r.serial;
+    group_end.clear();
+  }
+  if (const int end = known_group_end(pos); end >= 0)
+    return skip_white_text(r, end);
+  open_groups.clear();
+  open_groups.push_back(pos);
   bool after_punct = true;  // a count may open the group: as after '+'
   while (has_raw(r, pos)) {
     const int c = raw_char(r, pos);
-    if (c == '!') return pos;
+    if (c == '!') break;
     if (c == '\'' || c == '"') {
       pos = skip_string_text(r, pos + 1, char(c));
       after_punct = false;
@@ -94,11 +122,23 @@ int skip_paren_text(raw_text& r, int pos) {
       pos++;
       continue;
     }
-    if (c == '(') depth++;
-    if (c == ')' && --depth == 0) return skip_white_text(r, pos + 1);
     after_punct = !is_name_char(c);
     pos++;
+    if (c == '(') {
+      if (const int end = known_group_end(pos); end >= 0) {
+        pos = end;
+        if (end >= r.end || raw_char(r, end - 1) != ')') break;
+      } else {
+        open_groups.push_back(pos);
+      }
+    } else if (c == ')') {
+      note_group_end(open_groups.back(), pos);
+      open_groups.pop_back();
+      if (open_groups.empty()) return skip_white_text(r, pos);
+    }
   }
+  // The scan stopped inside every group still open.
+  for (const int start : open_groups) note_group_end(start, pos);
   return pos;
 }
 

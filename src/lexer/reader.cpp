@@ -248,6 +248,7 @@ static struct {
   // an inline comment needs them, so a line without a '!' is copied
   // unscanned.
   int scanned = 0;
+  unsigned serial = 0;
   char quote = 0;
   long hollerith_left = 0;
   long count = 0;
@@ -344,6 +345,7 @@ static void start_statement_text() {
   statement.text.clear();
   statement.segments.clear();
   statement.scanned = 0;
+  statement.serial++;
   statement.quote = 0;
   statement.hollerith_left = 0;
   statement.count = 0;
@@ -363,14 +365,14 @@ statement_text statement_text_ahead() {
   static const char empty = 0;
   if (window.char_ahead == EOS || window.char_ahead == EOF ||
       window.ahead_index < 0)
-    return {&empty, 0, 0};
+    return {&empty, 0, 0, 0};
   if (window.text_segment < 0) start_statement_text();
   const auto& seg = statement.segments[size_t(window.text_segment)];
   const int end = int(statement.text.size());
   int start = seg.offset + window.ahead_index +
               (window.char_ahead == '\n') - seg.first_index;
   if (start > end) start = end;
-  return {statement.text.data(), start, end};
+  return {statement.text.data(), start, end, statement.serial};
 }
 
 bool extend_statement_text(statement_text& t) {

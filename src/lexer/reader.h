@@ -164,6 +164,8 @@ struct statement_text {
   const char* text;
   int start;
   int end;
+  // Counts the statement texts built: a new one is a new statement.
+  unsigned serial;
 };
 statement_text statement_text_ahead();
 bool extend_statement_text(statement_text& t);
