@@ -6,7 +6,8 @@ lines), then re-flowed with the first line of every statement cut after 1,
 2, ... 66 columns of its text, and at random columns for a few seeds (which
 breaks long statements many times).  Every layout must give what the
 canonical one gives: the same messages (texts and order, positions left
-out), the same syntax-error count and the same -tokens trace apart from line
+out, and the note on more than 19 continuation lines, which is about the
+layout itself), the same syntax-error count and the same -tokens trace apart from line
 and column numbers.
 
 Usage: reflow_check.py SCRUTOR REFLOW_PY FILE...
@@ -22,6 +23,9 @@ import tempfile
 ECHO = re.compile(r"^ [ \d]{5}\d ")      # a listed source line
 CARET = re.compile(r"^ *\^ *$")
 POSITION = re.compile(r"line \d+( col \d+)?|token \d+:\d+")
+# The one finding about the layout itself: more lines give it sooner.
+LAYOUT = re.compile(r"Warning[^:]*: Nonstandard syntax : > 19 continuation lines")
+WARNINGS = re.compile(r"(\d+) warnings? issued")
 SEEDS = range(1, 9)
 
 
@@ -42,7 +46,9 @@ def normalized_run(scrutor, path, lines):
     # the numbers in them: the pieces are joined again before the numbers
     # go.
     kept = [l for l in out.split("\n") if not ECHO.match(l) and not CARET.match(l)]
-    text = POSITION.sub("", "".join(kept))
+    text, notes = LAYOUT.subn("", POSITION.sub("", "".join(kept)))
+    # ... and they are counted among the warnings.
+    text = WARNINGS.sub(lambda m: "%d warning" % (int(m.group(1)) - notes), text)
     return run.returncode, text
 
 
