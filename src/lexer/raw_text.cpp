@@ -23,14 +23,18 @@ bool more_raw_text(raw_text& r, int pos) {
   return true;
 }
 
+// The character at pos once has_raw(r, pos) holds.
+static int at(const raw_text& r, int pos) {
+  return static_cast<unsigned char>(r.text[pos]);
+}
+
 int skip_white_text(raw_text& r, int pos) {
-  while (has_raw(r, pos) && is_raw_white(raw_char(r, pos))) pos++;
+  while (has_raw(r, pos) && is_raw_white(at(r, pos))) pos++;
   return pos;
 }
 
 int skip_name_text(raw_text& r, int pos) {
-  while (has_raw(r, pos) &&
-         (is_name_char(raw_char(r, pos)) || is_raw_white(raw_char(r, pos))))
+  while (has_raw(r, pos) && (is_name_char(at(r, pos)) || is_raw_white(at(r, pos))))
     pos++;
   return pos;
 }
@@ -106,7 +110,7 @@ int skip_paren_text(raw_text& r, int pos) {
   open_groups.push_back(pos);
   bool after_punct = true;  // a count may open the group: as after '+'
   while (has_raw(r, pos)) {
-    const int c = raw_char(r, pos);
+    const int c = at(r, pos);
     if (c == '!') break;
     if (c == '\'' || c == '"') {
       pos = skip_string_text(r, pos + 1, char(c));

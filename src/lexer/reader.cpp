@@ -376,7 +376,11 @@ statement_text statement_text_ahead() {
 }
 
 bool extend_statement_text(statement_text& t) {
-  if (window.text_segment < 0 || window.text_complete) return false;
+  // The empty text at an end of statement, and a text built before the
+  // statement text was started again, have no more.
+  if (t.serial != statement.serial || window.text_segment < 0 ||
+      window.text_complete)
+    return false;
   for (;;) {
     const line_buffer* line = peek_source_line(size_t(window.text_lines_queued));
     if (!line) break;
