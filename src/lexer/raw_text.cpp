@@ -82,8 +82,8 @@ int skip_hollerith_text(raw_text& r, int pos) {
 
 // Where each parenthesised group of the statement text ends, found by
 // skip_paren_text: for the position after a '(', the position after its
-// ')' (or where the scan stopped), or -1 while not known.  A group is
-// walked once however often it is asked for, so look-aheads from the
+// ')' (or where the walk stopped), or -1 while not known.  A group is
+// walked once however often it is asked for, so the look-aheads from the
 // nested groups of a long statement stay linear.
 static std::vector<int> group_end;
 static unsigned group_serial = 0;
@@ -129,9 +129,10 @@ int skip_paren_text(raw_text& r, int pos) {
     after_punct = !is_name_char(c);
     pos++;
     if (c == '(') {
+      // A group walked before is passed at once; where it stopped early
+      // (at a '!' or the end of the statement) this walk stops too.
       if (const int end = known_group_end(pos); end >= 0) {
         pos = end;
-        if (end >= r.end || raw_char(r, end - 1) != ')') break;
       } else {
         open_groups.push_back(pos);
       }
