@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdarg>
 #include <cstdlib>
@@ -220,6 +221,25 @@ static void read_standard_input() {
   process_file(stdin, STD_INPUT_NAME);
 }
 
+// A new file named `name` followed by a unique suffix, in the same folder,
+// opened for writing with the permissions a new file of `name` would get.
+static FILE* open_temporary_beside(const std::string& name, std::string& temp) {
+  std::string pattern = name + ".XXXXXX";
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) return nullptr;
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  FILE* f = fdopen(fd, "w");
+  if (!f) {
+    close(fd);
+    remove(pattern.c_str());
+    return nullptr;
+  }
+  temp = pattern;
+  return f;
+}
+
 void finish_run() {
   using namespace opt;
   if (!extern_)
@@ -236,16 +256,19 @@ void finish_run() {
     }
   }
 
+  // A graph file is written under a temporary name beside its own and
+  // renamed into place once complete, so that no run leaves half a graph.
   FILE* graph = nullptr;
+  std::string graph_name, graph_temp;
   if (vcg) {
     if (last_input_was_stdin || !file_argument_seen || !first_file_name) {
       graph = stdout;
     } else {
-      const std::string g = replace_extension(*first_file_name, ".vcg");
+      graph_name = replace_extension(*first_file_name, ".vcg");
       // Never write the graph over the source it was named after.
-      if (g != *first_file_name) graph = fopen(g.c_str(), "w");
+      if (graph_name != *first_file_name) graph = open_temporary_beside(graph_name, graph_temp);
       if (!graph) {
-        run_message("\nCannot open %s for output\n", g.c_str());
+        run_message("\nCannot open %s for output\n", graph_name.c_str());
         vcg = false;
       }
     }
@@ -256,7 +279,14 @@ void finish_run() {
   common_consistency_stage();
   subprogram_pass();
 
-  if (graph && graph != stdout) fclose(graph);
+  if (graph && graph != stdout) {
+    const bool written = !ferror(graph);
+    if (fclose(graph) == 0 && written &&
+        rename(graph_temp.c_str(), graph_name.c_str()) == 0)
+      return;
+    remove(graph_temp.c_str());
+    run_message("\nCannot write %s\n", graph_name.c_str());
+  }
 }
 
 void print_resource_report() {}
