@@ -11,6 +11,7 @@
 # exponentially with the depth; it is run there with a time limit only.
 #
 # Usage: bench/calltree.sh [UNITS] [-runs=N]      (default 10000 units)
+# SCRUTOR=path times that program instead of building build-bench/.
 set -eu
 cd "$(dirname "$0")/.."
 dir=build-bench
@@ -22,8 +23,13 @@ for arg in "$@"; do
     *) units=$arg ;;
   esac
 done
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSCRUTOR_BENCH=ON > /dev/null
-cmake --build "$dir" -j "$(nproc)" --target scrutor > /dev/null
+if [[ -n ${SCRUTOR:-} ]]; then
+  program=$(realpath "$SCRUTOR")
+else
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSCRUTOR_BENCH=ON > /dev/null
+  cmake --build "$dir" -j "$(nproc)" --target scrutor > /dev/null
+  program=$PWD/$dir/scrutor
+fi
 work=$(mktemp -d /tmp/scrutor-calltree.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -61,7 +67,7 @@ for kind in chain fan5 tree5; do
       rm -f "$work/$kind.vcg"
       start=$(date +%s.%N)
       status=0
-      (cd "$work" && $limit "$OLDPWD/$dir/scrutor" -quiet "$form" "$kind.f") \
+      (cd "$work" && $limit "$program" -quiet "$form" "$kind.f") \
         | wc -c > "$work/bytes" || status=$?
       end=$(date +%s.%N)
       s=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')

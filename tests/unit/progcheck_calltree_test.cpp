@@ -180,6 +180,47 @@ TEST_F(CallTreeTest, TreeInNameOrderProgramOrderAndUnpruned) {
   }
 }
 
+TEST_F(CallTreeTest, ModifierBitsWithEveryForm) {
+  struct Case {
+    int calltree;
+    const char* text;
+  } cases[] = {
+      // Form bits 0: the tree, here unpruned and in program order.
+      {12,
+       "\nTree of subprogram calls:"
+       "\nMAIN\n    B\n        D\n            E\n    A\n        D\n            E\n"},
+      {4,
+       "\nTree of subprogram calls:"
+       "\nMAIN\n    A\n        D\n            E\n    B\n        D\n            E\n"},
+      // Who calls whom in program order; pruning does not apply to it.
+      {14,
+       "\nList of subprogram references:"
+       "\nMAIN calls:\n            B            A"
+       "\nB calls:\n            D\nD calls:\n            E\nE calls: none"
+       "\nA calls:\n            D\n"},
+      {6,
+       "\nList of subprogram references:"
+       "\nMAIN calls:\n            A            B"
+       "\nA calls:\n            D\nD calls:\n            E\nE calls: none"
+       "\nB calls:\n            D\n"},
+  };
+  for (const auto& c : cases) {
+    init_symbol_tables();
+    diamond();
+    select(c.calltree);
+    EXPECT_EQ(run_stage(), c.text) << "calltree " << c.calltree;
+  }
+  // The graph in program order: B's subgraph before A's.
+  init_symbol_tables();
+  diamond();
+  select(11);
+  StreamCapture graph;
+  run_stage(graph.stream());
+  const std::string g = graph.text();
+  EXPECT_LT(g.find("title:\"[B]\""), g.find("title:\"[A]\""));
+  EXPECT_LT(g.find("targetname: \"B\""), g.find("targetname: \"A\""));
+}
+
 TEST_F(CallTreeTest, SeeAboveOnlyForASubtreeWithCallees) {
   global_entry* m = main_program("MAIN");
   global_entry* a = define("A");
