@@ -26,6 +26,11 @@ file_text_cache reading_cache, top_cache;
 
 }  // namespace
 
-const char* reading_file_text() { return reading_cache.of(reading_file_name); }
+// Outside include files the file being read is the top-level file: both
+// get the one stored text, so that the two can be compared by identity.
+const char* reading_file_text() {
+  if (reading_file_name == outer_file_name) return top_file_text();
+  return reading_cache.of(reading_file_name);
+}
 
 const char* top_file_text() { return top_cache.of(outer_file_name); }
