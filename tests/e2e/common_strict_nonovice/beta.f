@@ -1,0 +1,4 @@
+      SUBROUTINE BETA
+      INCLUDE 'three.inc'
+      RETURN
+      END

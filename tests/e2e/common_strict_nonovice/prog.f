@@ -1,0 +1,11 @@
+      PROGRAM PROG
+      INTEGER N1, N2, N3
+      COMMON /THREE/ N1, N2, N3
+      INTEGER I1, I2, I3, I4, I5
+      COMMON /FIVE/ I1, I2, I3, I4, I5
+      REAL GRID(10, 10), VEC(20), S
+      INTEGER*2 H
+      COMMON /SHAPE/ GRID, VEC, S, H
+      CALL ALPHA
+      CALL BETA
+      END
