@@ -1,0 +1,12 @@
+      PROGRAM MAIN
+      COMMON /READS/ X, Y
+      COMMON /SETS/ P, Q
+      COMMON /IDLE/ Z
+      COMMON /PART/ U, V, W, LONGNAMEA, LONGNAMEB, LONGNAMEC, LONGNAMED,
+     &    LONGNAMEE, LONGNAMEF, LONGNAMEG
+      PRINT *, X, Y
+      P = 1.0
+      U = 2.0
+      CALL FILL
+      CALL SHOW
+      END

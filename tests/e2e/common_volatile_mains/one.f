@@ -1,0 +1,5 @@
+      PROGRAM ONE
+      COMMON /C/ X
+      X = 1.0
+      PRINT *, X
+      END

@@ -1,0 +1,4 @@
+      PROGRAM MAIN
+      CALL STEP
+      CALL LAST
+      END

@@ -1,0 +1,8 @@
+      SUBROUTINE STEP
+      CALL REFINE
+      RETURN
+      END
+      SUBROUTINE REFINE
+      CALL STEP
+      RETURN
+      END
