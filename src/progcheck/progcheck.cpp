@@ -27,4 +27,3 @@ void common_consistency_stage() {
   check_common_blocks();
 }
 
-void subprogram_pass() {}

@@ -1,0 +1,362 @@
+#include "progcheck/argcheck.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/options.h"
+#include "base/run.h"
+#include "diag/diag.h"
+#include "progcheck/progcheck.h"
+#include "symtab/symtab.h"
+#include "symtab/types.h"
+
+namespace {
+
+int report_count = 0;
+
+// Findings of the current kind printed in the current comparison.
+
+const char* type_name(int type) { return type_abbrevs[type & 0xF]; }
+
+int category_of(int type) {
+  return type <= TYPE_SUBROUTINE ? compat_class[type] : type;
+}
+
+// A list seen in a module that is usable: not a library module the call
+// tree left unreached.
+bool usable(const arg_list_head* l) {
+  const global_entry* m = l->owner_unit;
+  return !(m && m->from_library && !m->reachable);
+}
+
+const char* label_of(const arg_list_head* l) {
+  return l->is_definition ? "Defined" : "Invoked";
+}
+const char* role_of(const arg_list_head* l) {
+  return l->is_definition ? "Dummy" : "Actual";
+}
+
+// Two sizes made comparable: unstated sizes take their type's default
+// unless mixed sizes are to be told apart; an assumed length on either side
+// makes both default.  Returns true when both count as default.
+bool comparable_sizes(int t1, int32_t& s1, int t2, int32_t& s2) {
+  if (!opt::mixed_size_checks && opt::wordsize_in_force != 0) {
+    if (s1 == SIZE_UNSTATED) s1 = default_size_of[t1 & 0xF];
+    if (s2 == SIZE_UNSTATED) s2 = default_size_of[t2 & 0xF];
+  }
+  if (s1 < 0 || s2 < 0) {
+    s1 = s2 = 0;
+    return true;
+  }
+  return false;
+}
+
+long elements_of(const arg_item& a) { return long(shape_elements(a.shape_code)); }
+long dims_of(const arg_item& a) { return long(shape_dims(a.shape_code)); }
+bool whole_array(const arg_item& a) { return a.is_array && !a.is_element; }
+bool tiny_array(const arg_item& a) { return a.is_array && elements_of(a) <= 1; }
+
+void print_position(const char* module, const char* file, unsigned line,
+                    const char* top_file, unsigned top_line) {
+  if (!module) module = "";
+  if (!file) file = "";
+  if (!top_file) top_file = file;
+  // File names are shared texts, but the top-level file's text and the
+  // text of the file being read come from separate caches.
+  const bool included = file != top_file && std::strcmp(file, top_file) != 0;
+  if (opt::novice) {
+    fprintf(list_stream, " in module %s line %u file %s", module, line, file);
+    if (included)
+      fprintf(list_stream, " (included at line %u in %s)", top_line, top_file);
+  } else {
+    fprintf(list_stream, " in module %s of \"%s\", line %u", module, file, line);
+    if (included)
+      fprintf(list_stream, " (\"%s\", line %u)", top_file, top_line);
+  }
+}
+
+// The number of arguments.
+void compare_counts(const char* name, const arg_list_head* r,
+                    const arg_list_head* l) {
+  if (!(opt::arguments & opt::ARGUMENTS_NUMBER) || r->arg_count == l->arg_count)
+    return;
+  reset_report_count();
+  report_limited(name, "varying number of arguments:");
+  for (const arg_list_head* x : {r, l}) {
+    fprintf(list_stream, "\n    %s with %d argument%s", label_of(x), int(x->arg_count),
+            x->arg_count == 1 ? "" : "s");
+    print_arglist_position(x);
+  }
+}
+
+// Data types, then character and Hollerith lengths, under one count.
+void compare_types(const char* name, const arg_list_head* r,
+                   const arg_list_head* l, int n) {
+  if (!(opt::arguments & opt::ARGUMENTS_TYPE)) return;
+  reset_report_count();
+  for (int i = 0; i < n; i++) {
+    const arg_item& d = r->arg_items[i];
+    const arg_item& a = l->arg_items[i];
+    const int td = d.type, ta = a.type;
+    const int cd = (td == TYPE_HOLLERITH && ta != TYPE_CHARACTER) ? ta : category_of(td);
+    const int ca = (ta == TYPE_HOLLERITH && td != TYPE_CHARACTER) ? td : category_of(ta);
+    int32_t sd = d.size, sa = a.size;
+    const bool both_default = comparable_sizes(td, sd, ta, sa);
+    if (d.storage_class != a.storage_class || cd != ca ||
+        (sd != sa && td <= TYPE_LOGICAL && ta <= TYPE_LOGICAL)) {
+      if (report_limited(name, " argument data type mismatch")) return;
+      fprintf(list_stream, "\n  at position %d:", i + 1);
+      const arg_item* items[2] = {&d, &a};
+      const arg_list_head* lists[2] = {r, l};
+      const int32_t sizes[2] = {sd, sa};
+      for (int k = 0; k < 2; k++) {
+        const arg_item& x = *items[k];
+        fprintf(list_stream, "\n    %s arg %s is type %s", role_of(lists[k]), x.name,
+                type_name(x.type));
+        if (x.size != 0 && !both_default) fprintf(list_stream, "*%d", int(sizes[k]));
+        fprintf(list_stream, " %s", class_words[x.storage_class % CLASS_CODE_COUNT]);
+        print_arglist_position(lists[k]);
+      }
+      if (r->is_definition && d.storage_class == CLASS_SUBPROGRAM &&
+          a.storage_class != CLASS_SUBPROGRAM && td != TYPE_SUBROUTINE && !d.said_external)
+        fputs("\n    (possibly it is an array which was not declared)", list_stream);
+      continue;
+    }
+    if (!r->is_definition) continue;
+    if (td == TYPE_CHARACTER && sd > 0 && sa > 0 && !(d.is_array && a.is_element)) {
+      const long dtot = long(sd) * (d.is_array ? elements_of(d) : 1);
+      const long atot = long(sa) * (whole_array(a) ? elements_of(a) : 1);
+      if (dtot > atot && !tiny_array(d) && !tiny_array(a)) {
+        if (report_limited(name, " argument mismatch")) return;
+        fprintf(list_stream, "\n  at position %d:", i + 1);
+        fprintf(list_stream, "\n    Dummy arg %s is type %s*%d", d.name, "char", int(sd));
+        if (d.is_array) fprintf(list_stream, "(%lu)", (unsigned long)elements_of(d));
+        print_arglist_position(r);
+        fprintf(list_stream, "\n    Actual arg %s is type %s*%d", a.name, type_name(ta),
+                int(sa));
+        if (whole_array(a)) fprintf(list_stream, "(%lu)", (unsigned long)elements_of(a));
+        print_arglist_position(l);
+      }
+    } else if (ta == TYPE_HOLLERITH) {
+      const long storage = long(sd) * (d.is_array ? elements_of(d) : 1);
+      if (sa > storage && !tiny_array(d)) {
+        if (report_limited(name, " argument mismatch")) return;
+        fprintf(list_stream, "\n  at position %d:", i + 1);
+        fprintf(list_stream, "\n    Dummy arg %s is type %s", d.name, type_name(td));
+        if (d.size != 0 && !both_default) fprintf(list_stream, "*%d", int(sd));
+        if (d.is_array) fprintf(list_stream, "(%lu)", (unsigned long)elements_of(d));
+        print_arglist_position(r);
+        fprintf(list_stream, "\n    Actual arg %s is type %s*%d", a.name, "holl", int(sa));
+        print_arglist_position(l);
+      }
+    }
+  }
+}
+
+void arrayness_line(const char* role, const arg_item& x, const arg_list_head* list) {
+  fprintf(list_stream, "\n    %s arg %s has %ld dim%s size %ld", role, x.name, dims_of(x),
+          dims_of(x) == 1 ? "" : "s", elements_of(x));
+  if (x.type == TYPE_CHARACTER && x.size > 0) fprintf(list_stream, "*%ld", long(x.size));
+  print_arglist_position(list);
+}
+
+// Whole arrays, elements and scalars passed where the other is declared.
+void compare_arrayness(const char* name, const arg_list_head* r,
+                       const arg_list_head* l, int n) {
+  if (!(opt::arguments & opt::ARGUMENTS_TYPE) || !r->is_definition) return;
+  reset_report_count();
+  const bool dims = opt::array & opt::ARRAY_DIMENSIONS;
+  const bool size = opt::array & opt::ARRAY_SIZE;
+  for (int i = 0; i < n; i++) {
+    const arg_item& d = r->arg_items[i];
+    const arg_item& a = l->arg_items[i];
+    if (a.type == TYPE_HOLLERITH || d.storage_class != CLASS_VAR ||
+        a.storage_class != CLASS_VAR)
+      continue;
+    const char* dline = nullptr;
+    const char* aline = nullptr;
+    bool shapes = false;
+    if (d.is_array && a.is_element) {
+      if (!dims) continue;
+      dline = "is whole array";
+      aline = "is array element";
+    } else if (d.is_array && a.is_array) {
+      long ed = elements_of(d), ea = elements_of(a);
+      long zd = ed, za = ea;
+      if (d.type == TYPE_CHARACTER && d.size > 0 && a.size > 0) {
+        zd *= d.size;
+        za *= a.size;
+      }
+      if (!((size && ed > 1 && ea > 1 && zd != za) || (dims && dims_of(d) != dims_of(a))))
+        continue;
+      shapes = true;
+    } else if (d.is_array) {
+      dline = "is array";
+      aline = "is scalar";
+    } else if (whole_array(a)) {
+      dline = "is scalar";
+      aline = "is whole array";
+    } else {
+      continue;
+    }
+    if (report_limited(name, " argument arrayness mismatch")) return;
+    fprintf(list_stream, "\n  at position %d:", i + 1);
+    if (shapes) {
+      arrayness_line("Dummy", d, r);
+      arrayness_line("Actual", a, l);
+    } else {
+      fprintf(list_stream, "\n    Dummy arg %s %s", d.name, dline);
+      print_arglist_position(r);
+      fprintf(list_stream, "\n    Actual arg %s %s", a.name, aline);
+      print_arglist_position(l);
+    }
+  }
+}
+
+// A dummy that is modified or used before set against an actual that
+// cannot take a value or has none.
+void compare_usage(const char* name, const arg_list_head* r,
+                   const arg_list_head* l, int n) {
+  if (!(opt::usage_locals & opt::USAGE_USED_NOT_DEFINED) || !r->is_definition) return;
+  reset_report_count();
+  for (int i = 0; i < n; i++) {
+    const arg_item& d = r->arg_items[i];
+    const arg_item& a = l->arg_items[i];
+    if (d.storage_class != CLASS_VAR || a.storage_class != CLASS_VAR) continue;
+    const bool modified = d.is_assigned && !a.can_receive;
+    const bool unset = d.read_before_set && !a.is_set;
+    if (!modified && !unset) continue;
+    if (report_limited(name, " argument usage mismatch")) return;
+    fprintf(list_stream, "\n  at position %d:", i + 1);
+    fprintf(list_stream, "\n    Dummy arg %s %s", d.name,
+            modified ? "is modified" : "used before set");
+    print_arglist_position(r);
+    fprintf(list_stream, "\n    Actual arg %s %s", a.name,
+            modified ? "is const or expr" : "not set");
+    print_arglist_position(l);
+  }
+}
+
+// The value types of a definition or invocation against the reference.
+void check_consistent_use(const global_entry& g, const arg_list_head* r) {
+  if (!(opt::arguments & opt::ARGUMENTS_TYPE)) return;
+  if (r->external_only && !r->is_definition) return;
+  for (const arg_list_head* l = g.info.arg_lists; l; l = l->next) {
+    if (l == r || l->external_only || !usable(l)) continue;
+    const int tr = r->type, tl = l->type;
+    int32_t sr = r->size, sl = l->size;
+    const bool both_default = comparable_sizes(tr, sr, tl, sl);
+    bool differ = r->storage_class != l->storage_class ||
+                  category_of(tr) != category_of(tl);
+    if (!differ && sr != sl)
+      differ = !(tr == TYPE_CHARACTER && tl == TYPE_CHARACTER) || r->is_definition ||
+               l->is_definition;
+    if (!differ) continue;
+    fprintf(list_stream, "\nSubprogram %s invoked inconsistently:", g.name);
+    const arg_list_head* lists[2] = {r, l};
+    const int32_t sizes[2] = {sr, sl};
+    for (int k = 0; k < 2; k++) {
+      fprintf(list_stream, "\n    %s type %s", label_of(lists[k]), type_name(lists[k]->type));
+      if (lists[k]->size != 0 && !both_default) fprintf(list_stream, "*%d", int(sizes[k]));
+      print_arglist_position(lists[k]);
+    }
+  }
+}
+
+void check_one_subprogram(global_entry& g) {
+  // The reference: the first definition transferred, or without one the
+  // last usable invocation (or use as an actual) in chain order.
+  const arg_list_head* r = g.info.arg_lists;
+  const arg_list_head* first_def = nullptr;
+  int definitions = 0;
+  const bool report_multiple = opt::usage_subprogs & opt::USAGE_USED_NOT_DEFINED;
+  for (const arg_list_head* l = g.info.arg_lists; l; l = l->next) {
+    if (l->is_definition) {
+      r = l;
+      ++definitions;
+      if (definitions == 1) {
+        first_def = l;
+      } else if (report_multiple) {
+        if (definitions == 2) {
+          fprintf(list_stream, "\nSubprogram %s multiply defined:\n    ", g.name);
+          print_arglist_position(first_def);
+        }
+        fputs("\n    ", list_stream);
+        print_arglist_position(l);
+      }
+    } else if ((l->is_invocation || l->passed_only) && !r->is_definition && usable(l)) {
+      r = l;
+    }
+  }
+  if (definitions == 0 && !usable(r)) return;
+
+  if (definitions == 0 && report_multiple) {
+    fprintf(list_stream, "\nSubprogram %s never defined", g.name);
+    if (!g.is_used) fputs(" nor invoked", list_stream);
+    fprintf(list_stream, "\n    %s", r->external_only ? "declared" : "invoked");
+    print_arglist_position(r);
+    if (r->arg_count != 0 && r->type != TYPE_SUBROUTINE && !g.said_external && opt::novice)
+      fputs("\n    (possibly it is an array which was not declared)", list_stream);
+  }
+  if (definitions > 0 && !g.visited && g.type != TYPE_BLOCKDATA && !g.from_library &&
+      (opt::usage_subprogs & opt::USAGE_UNUSED)) {
+    fprintf(list_stream, "\nSubprogram %s never invoked\n    defined", g.name);
+    print_arglist_position(r);
+  }
+  check_consistent_use(g, r);
+
+  if (!r->is_definition && !r->is_invocation) return;
+  for (const arg_list_head* l = g.info.arg_lists; l; l = l->next)
+    if (l != r && l->is_invocation && usable(l)) compare_arg_lists(g.name, r, l);
+}
+
+}  // namespace
+
+void reset_report_count() { report_count = 0; }
+
+bool report_limited(const char* name, const char* kind) {
+  ++report_count;
+  if (report_count > 3) {
+    fputs("\n etc...", list_stream);
+    return true;
+  }
+  if (report_count == 1) fprintf(list_stream, "\nSubprogram %s: %s", name, kind);
+  return false;
+}
+
+void print_arglist_position(const arg_list_head* list) {
+  print_position(list->owner_unit ? list->owner_unit->name : nullptr, list->seen_file,
+                 list->seen_line, list->seen_top_file, list->seen_top_line);
+}
+
+void print_comlist_position(const common_list_head* list) {
+  print_position(list->owner_unit ? list->owner_unit->name : nullptr, list->seen_file,
+                 list->seen_line, list->seen_top_file, list->seen_top_line);
+}
+
+void compare_arg_lists(const char* name, const arg_list_head* ref,
+                       const arg_list_head* other) {
+  const int n = ref->arg_count < other->arg_count ? ref->arg_count : other->arg_count;
+  compare_counts(name, ref, other);
+  compare_types(name, ref, other, n);
+  compare_arrayness(name, ref, other, n);
+  compare_usage(name, ref, other, n);
+}
+
+void check_subprograms() {
+  global_entry* table = global_table();
+  const int count = global_entry_count();
+  for (int i = 0; i < count; i++) {
+    global_entry& g = table[i];
+    if (g.storage_class != CLASS_SUBPROGRAM) continue;
+    if (g.from_library && !g.visited) continue;
+    if (!g.info.arg_lists) {
+      report_internal_error(INTERNAL_NONFATAL, 0, 0, "global symbol has no argument lists:");
+      internal_error_tail(g.name);
+      continue;
+    }
+    check_one_subprogram(g);
+  }
+}
+
+void subprogram_pass() { check_subprograms(); }
