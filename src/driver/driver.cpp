@@ -105,6 +105,8 @@ static void reset_file_state(FILE* in) {
   reset_parser_for_file();
 }
 
+static void close_project_stream();
+
 void process_file(FILE* in, const std::string& name) {
   reading_file_name = outer_file_name = name;
   reset_file_state(in);
@@ -113,8 +115,7 @@ void process_file(FILE* in, const std::string& name) {
 
   if (opt::project && project_stream) {
     write_project_file(project_stream);
-    fclose(project_stream);
-    project_stream = nullptr;
+    close_project_stream();
   }
   if (opt::makedcls > 0 && declaration_stream && declaration_stream != stdout) {
     const long written = ftell(declaration_stream);
@@ -132,9 +133,38 @@ void process_file(FILE* in, const std::string& name) {
   print_file_summary(name);
 }
 
-// Opens the project file of the current input in project mode and says so.
+// The project file of the current input is written under a temporary name
+// beside its own, unique to this process, and renamed into place only when
+// complete: a failed or interrupted run leaves the previous file whole, and
+// processes writing project files side by side never meet.
+static std::string project_name, project_temp;
+static FILE* open_temporary_beside(const std::string& name, std::string& temp);
+
+static void remove_project_temp() {
+  if (!project_temp.empty()) remove(project_temp.c_str());
+  project_temp.clear();
+}
+
 static void open_project_stream(const std::string& name) {
-  project_stream = fopen(name.c_str(), "w");
+  static bool cleanup_registered = false;
+  if (!cleanup_registered) {
+    atexit(remove_project_temp);
+    cleanup_registered = true;
+  }
+  project_name = name;
+  project_stream = open_temporary_beside(name, project_temp);
+}
+
+static void close_project_stream() {
+  const bool written = !ferror(project_stream);
+  const bool closed = fclose(project_stream) == 0;
+  project_stream = nullptr;
+  if (written && closed && rename(project_temp.c_str(), project_name.c_str()) == 0) {
+    project_temp.clear();
+    return;
+  }
+  remove_project_temp();
+  run_message("\nCannot write %s\n", project_name.c_str());
 }
 
 static void report_project_stream(const std::string& name) {
