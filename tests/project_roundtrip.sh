@@ -12,7 +12,7 @@ shift 2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
-checks="${SCRUTOR_PROJECT_CHECKS:--calltree=9 -crossref -reference}"
+checks="${SCRUTOR_PROJECT_CHECKS:--calltree -crossref -reference}"
 # What a run prints after the last file's own lines (its summary, or its
 # "File" line for a project file): the whole-program findings.
 after_files() {
@@ -25,6 +25,7 @@ for dir in "$@"; do
   work="$scratch/$(basename "$dir")"
   mkdir -p "$work"
   cp "$dir"/*.f "$work"/
+  cp "$dir"/*.inc "$work"/ 2>/dev/null
   (cd "$work" && ls *.f | xargs -P "$(nproc)" -n 1 "$scrutor" -project -quiet >/dev/null 2>&1)
   files=0 same=0
   for p in "$work"/*.prj; do

@@ -3,7 +3,7 @@
       REAL Z(3,4)
       CALL SUB(X, Z, 3 + 4)
       CALL OTHER(Y)
-      X = F(2.0)
+      X = F(2.0) + G(1.0)
       END
       SUBROUTINE SUB(A, B, N)
       COMMON /BLK/ P, Q(10)
@@ -11,4 +11,9 @@
       INTEGER N
       A = B(1,1) + N
       CALL OTHER(Q)
+      CALL OTHER(B(N, 2))
+      END
+      SUBROUTINE SUB2
+      CALL SUB(1.0, 2.0, 3)
+      CALL SUB3('A  B', 1)
       END
