@@ -209,7 +209,7 @@ const char* last_include_name = "";
 }
 
 int next_char() {
-  const int c = getc(in_stream);
+  const int c = getc_unlocked(in_stream);
   if (c == '\n') project_line++;
   return c;
 }
