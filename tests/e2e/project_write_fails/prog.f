@@ -1,0 +1,3 @@
+      PROGRAM P
+      X = 1.0
+      END
