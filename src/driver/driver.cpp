@@ -13,11 +13,13 @@
 #include "lexer/include.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
+#include "modcheck/modcheck.h"
 #include "parser/parser.h"
 #include "parser/units.h"
 #include "progcheck/progcheck.h"
 #include "project/project.h"
 #include "symtab/intrinsic.h"
+#include "symtab/pools.h"
 #include "symtab/symtab.h"
 
 static const char* const BANNER = "SCRUTOR Version 1.0 December 2026";
@@ -95,6 +97,7 @@ void reset_run_state() {
   reset_tokenizer_for_run();
   reset_parser_for_run();
   init_symbol_tables();
+  reset_module_checks_for_run();
 }
 
 // The reader, the tokenizer and the parser at the start of a top-level
@@ -319,7 +322,52 @@ void finish_run() {
   }
 }
 
-void print_resource_report() {}
+void print_resource_report() {
+  FILE* out = list_stream;
+  const reader_line_counts& lines = line_counts;
+  const executable_totals& exec = executable_statement_totals();
+  const unit_resource_maxima& unit_max = resource_maxima();
+  const pool_counts pools = current_pool_counts();
+  auto ul = [](auto n) { return static_cast<unsigned long>(n); };
+
+  fputs("\n     Here are the amounts of scrutor's resources that were used:\n",
+        out);
+  fprintf(out, "\nSource lines processed = %lu statement + %lu comment = %lu total",
+          lines.stmt_line_count, lines.total_line_count - lines.stmt_line_count,
+          lines.total_line_count);
+  fprintf(out, "\nTotal executable statements = %lu, max in any module = %lu",
+          exec.total, exec.max_unit);
+  fprintf(out, "\nTotal number of modules in program = %lu",
+          parsing.units_processed);
+  fprintf(out,
+          "\nMax identifier name chars used = %lu local, %lu global, chunk "
+          "size %lu",
+          unit_max.local_string_chars, pools.global_string_chars,
+          ul(LOCAL_STRING_BLOCK));
+  fprintf(out, "\nMax token text chars used = %lu, chunk size %lu ",
+          unit_max.token_text_chars, ul(TOKEN_TEXT_BLOCK));
+  fprintf(out, "\nMax local symbols used =  %lu out of %lu available",
+          unit_max.local_symbols, ul(LOCSYMTABSZ));
+  fprintf(out, "\nMax global symbols used = %lu out of %lu available",
+          unit_max.global_symbols, ul(GLOBSYMTABSZ));
+  fprintf(out, "\nMax number of parameter info fields used = %lu, chunk size = %lu",
+          unit_max.param_infos, ul(PARAM_INFO_BLOCK));
+  fprintf(out, "\nMax number of tokenlists used = %lu, chunk size = %lu",
+          unit_max.token_lists, ul(TOKEN_LIST_BLOCK));
+  fprintf(out, "\nMax token list/tree space used = %lu, chunk size = %lu",
+          unit_max.tokens, ul(TOKEN_BLOCK));
+  fprintf(out, "\nNumber of subprogram invocations = %lu totaling %lu args",
+          pools.arg_list_heads, pools.arg_items);
+  fprintf(out, "\nArgument list header and element chunk sizes = %lu and %lu",
+          ul(ARG_LIST_HEAD_BLOCK), ul(ARG_ITEM_BLOCK));
+  fprintf(out, "\nNumber of common block decls = %lu totaling %lu variables",
+          pools.common_list_heads, pools.common_items);
+  fprintf(out, "\nCommon list header and element chunk sizes = %lu and %lu",
+          ul(COMMON_LIST_HEAD_BLOCK), ul(COMMON_ITEM_BLOCK));
+  fprintf(out, "\nNumber of array dim ptrs used = %lu, chunk size = %lu",
+          unit_max.text_ptrs, ul(TEXT_PTR_BLOCK));
+  fputs("\n\n", out);
+}
 
 [[noreturn]] void scrutor_main(int argc, char** argv) {
   list_stream = stdout;

@@ -1,10 +1,287 @@
 #include "modcheck/modcheck.h"
 
-#include "declfile/declfile.h"
-#include "base/options.h"
-#include "symtab/symtab.h"
+#include <cstring>
 
-void module_checks(int unit_slot) {
+#include "base/options.h"
+#include "base/run.h"
+#include "declfile/declfile.h"
+#include "diag/diag.h"
+#include "modcheck/checks.h"
+#include "modcheck/lists.h"
+#include "symtab/intrinsic.h"
+#include "symtab/symtab.h"
+#include "symtab/types.h"
+
+namespace {
+
+executable_totals totals;
+
+// The unit being checked.
+struct unit_view {
+  const char* name;
+  const local_entry* entry;  // its own local entry (null if it has none)
+  bool is_function;
+  int listing_marks;  // "*" marks in its symbol-table listing so far
+};
+
+// The entries of the list being made, refilled for each list.
+local_entry* work[LOCSYMTABSZ];
+
+// Fills `work` with the local entries that `wanted` accepts, in table
+// order; returns how many.
+template <typename Wanted>
+int collect(Wanted wanted) {
+  local_entry* table = local_table();
+  const int count = local_entry_count();
+  int n = 0;
+  for (int i = 0; i < count; i++)
+    if (wanted(table[i])) work[n++] = &table[i];
+  return n;
+}
+
+// A warning line holding a title and names without types.
+void print_names_warning(const unit_view& u, const char* title, int n) {
+  sort_by_name(work, n);
+  warning_header(u.name);
+  fputs(title, list_stream);
+  print_name_list(list_stream, work, n, false);
+}
+
+void print_implicit_note() {
+  fputs("\n* Variable not declared. Type has been implicitly defined.\n",
+        list_stream);
+}
+
+// ---- Symbol-table listing ----------------------------------------------
+
+void list_unit_header(unit_view& u) {
+  fprintf(list_stream, "\n\nModule %s:", u.name);
+  if (u.is_function) fputs(" func:", list_stream);
+  const int t = u.entry ? effective_type(u.entry) : TYPE_PROGRAM;
+  fprintf(list_stream, " %4s", type_abbrevs[t]);
+  if (u.entry && u.entry->type == TYPE_UNDEF) {
+    fputs("*", list_stream);
+    u.listing_marks++;
+  }
+  fputs("\n", list_stream);
+}
+
+void list_entry_points() {
+  const int n = collect([](const local_entry& e) { return e.module_entry; });
+  if (n < 2) return;
+  sort_by_name(work, n);
+  fputs("\nEntry Points\n", list_stream);
+  print_name_list(list_stream, work, n, false);
+}
+
+void list_external_subprograms(unit_view& u) {
+  const int n = collect(
+      [](const local_entry& e) { return e.storage_class == CLASS_SUBPROGRAM; });
+  if (n == 0) return;
+  sort_by_name(work, n);
+  fputs("\nExternal subprograms referenced:\n", list_stream);
+  u.listing_marks += print_name_list(list_stream, work, n, true);
+}
+
+void list_namelists() {
+  const int n = collect(
+      [](const local_entry& e) { return e.storage_class == CLASS_NAMELIST; });
+  if (n == 0) return;
+  sort_by_name(work, n);
+  fputs("\nNamelists defined:\n", list_stream);
+  print_name_list(list_stream, work, n, false);
+}
+
+// ---- The steps of module_checks ------------------------------------------
+
+void statement_functions(unit_view& u) {
+  const bool unused_check = opt::usage_subprogs & opt::USAGE_UNUSED;
+  if (!opt::symtab && !unused_check) return;
+  const int n = collect([](const local_entry& e) {
+    return e.storage_class == CLASS_STMT_FUNCTION;
+  });
+  if (n == 0) return;
+  sort_by_name(work, n);
+  if (opt::symtab) {
+    fputs("\nStatement functions defined:\n", list_stream);
+    u.listing_marks += print_name_list(list_stream, work, n, true);
+  }
+  if (unused_check)
+    print_usage_list(work, n, SET,
+                     "Statement functions declared but never referenced",
+                     u.name);
+}
+
+void common_blocks() {
+  const bool layout_check =
+      opt::portability_common_alignment || opt::f77_mixed_common;
+  if (!opt::symtab && !layout_check) return;
+  const int n = collect(
+      [](const local_entry& e) { return e.storage_class == CLASS_COMMON; });
+  if (n == 0) return;
+  sort_by_name(work, n);
+  if (opt::symtab) {
+    fputs("\nCommon blocks referenced:\n", list_stream);
+    print_name_list(list_stream, work, n, false);
+  }
+  if (layout_check) check_common_layout(work, n);
+}
+
+// Under `pure`: a line for each of the first three dummy arguments, and of
+// the first three common variables, that a function may set.
+struct side_effects {
+  int arguments = 0, common_variables = 0;
+  void note(const unit_view& u, const local_entry& e) {
+    int* count = nullptr;
+    const char* what = nullptr;
+    if (e.dummy_arg && e.is_set) {
+      count = &arguments;
+      what = "argument";
+    } else if (e.in_common && e.is_set) {
+      count = &common_variables;
+      what = "common variable";
+    } else {
+      return;
+    }
+    if (++*count > 3) return;
+    warning_header(u.name);
+    fprintf(list_stream, "Function %s %s %s %s", u.name,
+            e.is_assigned ? "modifies" : "may modify", what, e.name);
+  }
+};
+
+void variables(unit_view& u) {
+  if (!opt::symtab && opt::usage_locals == 0) return;
+  const bool check_pure = u.is_function && opt::pure;
+  side_effects effects;
+  local_entry* table = local_table();
+  const int count = local_entry_count();
+  int n = 0;
+  for (int i = 0; i < count; i++) {
+    local_entry& e = table[i];
+    if (e.storage_class != CLASS_VAR) continue;
+    if (e.module_entry && !u.is_function) continue;
+    if (check_pure) effects.note(u, e);
+    work[n++] = &e;
+  }
+  if (effects.arguments > 3 || effects.common_variables > 3)
+    fputs("\netc...", list_stream);
+
+  sort_by_name(work, n);
+  if (opt::symtab) {
+    if (n > 0) {
+      fputs("\nVariables:\n ", list_stream);
+      u.listing_marks += print_variables_table(work, n);
+    }
+    if (u.listing_marks > 0) {
+      print_implicit_note();
+      file_warning_count++;
+    }
+  }
+  const bool spaced = opt::symtab || opt::list;
+  if (opt::usage_locals != 0) {
+    if (spaced) fputs("\n", list_stream);
+    if (opt::usage_locals & opt::USAGE_UNUSED) {
+      print_usage_list(work, n, 0, "Variables declared but never referenced",
+                       u.name);
+      print_usage_list(work, n, SET, "Variables set but never used", u.name);
+    }
+    if (opt::usage_locals & opt::USAGE_USED_NOT_DEFINED) {
+      print_usage_list(work, n, USED | READ_BEFORE_SET,
+                       "Variables used before set", u.name);
+      print_usage_list(work, n, USED | SET | READ_BEFORE_SET,
+                       "Variables may be used before set", u.name);
+    }
+  }
+  if (spaced) fputs("\n", list_stream);
+}
+
+void undeclared_identifiers(const unit_view& u, bool implicit_none_seen) {
+  if (!opt::declare && !implicit_none_seen) return;
+  const int n = collect([](const local_entry& e) {
+    return e.type == TYPE_UNDEF && !e.is_intrinsic &&
+           (!e.is_external || e.invoked_as_function);
+  });
+  if (n > 0) print_names_warning(u, "Identifiers of undeclared type", n);
+}
+
+void nonstandard_intrinsics(const unit_view& u) {
+  if (!opt::f77_intrinsic) return;
+  const int n = collect([](const local_entry& e) {
+    return e.storage_class == CLASS_SUBPROGRAM && e.is_intrinsic &&
+           e.info.intrinsic &&
+           (e.info.intrinsic->properties & I_NONSTANDARD) != 0;
+  });
+  if (n > 0)
+    print_names_warning(u, "Nonstandard intrinsic functions referenced:\n", n);
+}
+
+void long_names(const unit_view& u) {
+  if (!opt::f77_long_name) return;
+  const int n =
+      collect([](const local_entry& e) { return std::strlen(e.name) > 6; });
+  if (n > 0) print_names_warning(u, "Names longer than 6 chars (nonstandard):", n);
+}
+
+void nonstandard_characters(const unit_view& u) {
+  const bool dollar = opt::f77_name_dollarsign;
+  const bool underscore = opt::f77_name_underscore;
+  if (!dollar && !underscore) return;
+  const int n = collect([=](const local_entry& e) {
+    return e.name[0] != '%' && ((dollar && std::strchr(e.name, '$')) ||
+                                (underscore && std::strchr(e.name, '_')));
+  });
+  if (n > 0) print_names_warning(u, "Names containing nonstandard characters", n);
+}
+
+void sixchar_clashes(const unit_view& u) {
+  if (!opt::sixchar) return;
+  const int n = find_sixchar_clashes(work);
+  if (n > 0)
+    print_names_warning(u, "Identifiers which are not unique in first six chars",
+                        n);
+}
+
+bool is_function_type(int t) {
+  return t != TYPE_PROGRAM && t != TYPE_SUBROUTINE && t != TYPE_COMMON &&
+         t != TYPE_BLOCKDATA;
+}
+
+}  // namespace
+
+const executable_totals& executable_statement_totals() { return totals; }
+
+void reset_module_checks_for_run() { totals = executable_totals{}; }
+
+void module_checks(int unit_slot, const unit_end_facts& facts) {
+  unit_view u{};
+  u.name = slot_name(unit_slot);
+  u.entry = hash_table[unit_slot].local;
+  u.is_function = u.entry && is_function_type(effective_type(u.entry));
+
+  reset_warning_lines();
+  totals.total += facts.executable_count;
+  if (facts.executable_count > totals.max_unit)
+    totals.max_unit = facts.executable_count;
   record_unit_resource_use();
+
+  if (opt::symtab) {
+    list_unit_header(u);
+    list_entry_points();
+    list_external_subprograms(u);
+  }
+  statement_functions(u);
+  common_blocks();
+  if (opt::symtab) list_namelists();
+  variables(u);
+  undeclared_identifiers(u, facts.implicit_none_seen);
+  nonstandard_intrinsics(u);
+  long_names(u);
+  nonstandard_characters(u);
+  sixchar_clashes(u);
+  if (opt::portability_mixed_equivalence || opt::portability_mixed_size ||
+      opt::wordsize_in_force == 0)
+    check_equivalences(u.name);
+
   if (opt::makedcls > 0) write_declarations(unit_slot);
 }

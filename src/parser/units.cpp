@@ -60,7 +60,9 @@ void end_of_module(const token_rec* stmt) {
     check_declarations(unit.open_unit);
     transfer_to_global(unit.open_unit, unit.save_all_seen);
     if (opt::local) trace_unit_tables(unit.open_unit);
-    module_checks(unit.open_unit);
+    module_checks(unit.open_unit,
+                  {static_cast<unsigned long>(unit.executable_count),
+                   unit.implicit_none_seen});
     reset_unit_tables();
   }
   reset_unit_state();
