@@ -1,0 +1,19 @@
+C     Names of undeclared type, nonstandard names and intrinsics, and names
+C     not unique in their first six characters.
+      SUBROUTINE NAMING0(COUNTER1, COUNTER2)
+      INTEGER COUNTER1, COUNTER2, MASK
+      REAL RATE$, HAS_UNDERSCORE
+      COMMON /BLOCKNAM0/ BLOCKNAMEX
+      MASK = IAND(COUNTER1, 7)
+      RATE$ = SQRT(REAL(MASK))
+      HAS_UNDERSCORE = RATE$ + UNTYPED + COUNTER2
+      BLOCKNAMEX = HAS_UNDERSCORE
+      COUNTER1 = MASK + KOUNT
+      CALL EXTERNAL0
+      END
+
+      SUBROUTINE STRICT0(M)
+      IMPLICIT NONE
+      INTEGER M
+      M = M + NOTYPE
+      END
