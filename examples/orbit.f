@@ -2,7 +2,7 @@ C     ORBIT: integrates a circular orbit with a fixed step and prints
 C     the radius every 100 steps.  The program has a few real faults
 C     in it, for the checker to find.
       PROGRAM ORBIT
-      REAL X, Y, VX, VY, DT, R, E, EZERO
+      REAL X, Y, VX, VY, DT, R, E, EZERO, RMAX
       INTEGER NSTEP, I
       PARAMETER (NSTEP = 1000)
       DATA X, Y, VX, VY / 1.0, 0.0, 0.0, 1.0 /
