@@ -255,15 +255,23 @@ void unit(program_text& p, random_source& r, long number, long program_units) {
   p.line("C");
   p.line("C     " + name + ": one unit of the generated program.");
   p.line("C");
-  if (is_function(number))
-    p.statement("DOUBLE PRECISION FUNCTION " + name + "(X, A, N)");
+  // A function's body works on copies of its arguments, so that it never
+  // changes them (functions are taken to have no side effects).
+  const bool function = is_function(number);
+  if (function)
+    p.statement("DOUBLE PRECISION FUNCTION " + name + "(XF, AF, NF)");
   else
     p.statement("SUBROUTINE " + name + "(X, A, N)");
   p.statement("IMPLICIT NONE");
   p.statement("INTEGER N, I, J, K, M, NSTEP, ICOUNT, KMAX");
   p.statement("PARAMETER (KMAX = 100)");
   p.statement("REAL X, Y, Z, ALPHA, BETA, GAMMA, TEMP, SCALE, TOTAL, RATE");
-  p.statement("REAL A(N), B(KMAX), C(KMAX), WORK(KMAX), COEF(10), VEC(3)");
+  p.statement(std::string("REAL A(") + (function ? "KMAX" : "N") +
+              "), B(KMAX), C(KMAX), WORK(KMAX), COEF(10), VEC(3)");
+  if (function) {
+    p.statement("INTEGER NF");
+    p.statement("REAL XF, AF(NF)");
+  }
   p.statement("CHARACTER*16 LABEL");
   p.statement("DOUBLE PRECISION ACC");
   std::string functions;
@@ -279,8 +287,17 @@ void unit(program_text& p, random_source& r, long number, long program_units) {
   }
   p.statement("SAVE ICOUNT");
   p.statement("DATA COEF /10*0.0/, VEC /1.0, 2.0, 3.0/");
+  // Every local variable has a value before the statements read it.
+  p.statement("DATA Y, Z, ALPHA, BETA, GAMMA, TEMP, SCALE, TOTAL, RATE /9*0.0/");
+  p.statement("DATA I, J, K, M, NSTEP, ICOUNT /6*1/");
+  p.statement("DATA B /100*0.0/, C /100*0.0/, WORK /100*0.0/");
+  if (function) p.statement("DATA A /100*0.0/");
   p.statement("LABEL = 'GENERATED UNIT'");
   p.statement("ACC = 0.0D0");
+  if (function) {
+    p.statement("X = XF + AF(1)");
+    p.statement("N = NF");
+  }
   int label = 0;
   // Runs of statements with one call after each.
   for (int i = 0; i < callee_count; i++) {
@@ -293,7 +310,10 @@ void unit(program_text& p, random_source& r, long number, long program_units) {
       p.statement("CALL " + unit_name(callees[i]) + args);
   }
   body(p, r, label, 3 + int(r.next(5)));
-  if (is_function(number)) p.statement(name + " = ACC");
+  // Every local variable is read after the statements that set it.
+  p.statement("WRITE (6, *) LABEL, ACC, X, Y, Z, ALPHA, BETA, GAMMA, TEMP, SCALE, "
+              "TOTAL, RATE, I, J, K, M, NSTEP, ICOUNT, A, B, C, WORK, COEF, VEC");
+  if (function) p.statement(name + " = ACC");
   p.statement("RETURN");
   p.statement("END");
 }
