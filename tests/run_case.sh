@@ -14,6 +14,10 @@
 #                   what the run must print and its exit status (a missing
 #                   file means empty output, status 0)
 #   expected/files/ every file the run creates or changes, as it must be
+#   sources         optional: other case folders (one per line, relative to
+#                   this one, e.g. ../calltree_tree) whose sources are copied
+#                   into the scratch folder first, so that cases over the
+#                   same program keep one copy of it
 #   anything else   the sources, copied into the scratch folder
 # The environment holds only PATH, HOME (the scratch folder's home/,
 # which a case may ship) and what `env` adds.
@@ -31,8 +35,21 @@ work="$scratch/work"
 actual="$scratch/actual"
 mkdir -p "$work" "$actual"
 
-(cd "$case_dir" && tar --exclude=./expected --exclude=./args --exclude=./env \
-   --exclude=./stdin --exclude=./setup -cf - .) | (cd "$work" && tar -xf -)
+# The sources of a folder: everything but the case's own files.
+copy_sources() {
+  (cd "$1" && tar --exclude=./expected --exclude=./args --exclude=./env \
+     --exclude=./stdin --exclude=./setup --exclude=./sources -cf - .) |
+    (cd "$work" && tar -xf -)
+}
+if [ -f "$case_dir/sources" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do
+    [ -z "$line" ] && continue
+    case "$line" in \#*) continue ;; esac
+    [ -d "$case_dir/$line" ] || { echo "$name: no source folder $line"; exit 1; }
+    copy_sources "$case_dir/$line"
+  done < "$case_dir/sources"
+fi
+copy_sources "$case_dir"
 if [ -f "$case_dir/setup" ]; then
   (cd "$work" && bash "$case_dir/setup") || { echo "$name: setup failed"; exit 1; }
 fi

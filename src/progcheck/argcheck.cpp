@@ -61,9 +61,7 @@ void print_position(const char* module, const char* file, unsigned line,
   if (!module) module = "";
   if (!file) file = "";
   if (!top_file) top_file = file;
-  // File names are shared texts, but the top-level file's text and the
-  // text of the file being read come from separate caches.
-  const bool included = file != top_file && std::strcmp(file, top_file) != 0;
+  const bool included = std::strcmp(file, top_file) != 0;
   if (opt::novice) {
     fprintf(list_stream, " in module %s line %u file %s", module, line, file);
     if (included)

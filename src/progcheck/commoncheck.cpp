@@ -5,6 +5,7 @@
 
 #include "base/options.h"
 #include "base/run.h"
+#include "progcheck/argcheck.h"
 #include "progcheck/calltree.h"
 #include "symtab/symtab.h"
 #include "symtab/types.h"
@@ -27,39 +28,8 @@ bool in_unit_of_type(const common_list_head* d, int type) {
          d->owner_unit->storage_class == CLASS_SUBPROGRAM;
 }
 
-const char* unit_name(const global_entry* m) { return m ? m->name : "?"; }
-
-// Where a list or declaration was seen, continuing the current line.
-void print_position(const global_entry* unit, const char* file,
-                    uint32_t line, const char* top_file, uint32_t top_line) {
-  if (file == nullptr) file = "";
-  if (top_file == nullptr) top_file = file;
-  if (opt::novice) {
-    fprintf(list_stream, " in module %s line %u file %s", unit_name(unit),
-            line, file);
-    if (std::strcmp(file, top_file) != 0)
-      fprintf(list_stream, " (included at line %u in %s)", top_line,
-              top_file);
-  } else {
-    fprintf(list_stream, " in module %s of \"%s\", line %u", unit_name(unit),
-            file, line);
-    if (std::strcmp(file, top_file) != 0)
-      fprintf(list_stream, " (\"%s\", line %u)", top_file, top_line);
-  }
-}
-
-void print_decl_position(const common_list_head* d) {
-  print_position(d->owner_unit, d->seen_file, d->seen_line, d->seen_top_file,
-                 d->seen_top_line);
-}
-
-void print_list_position(const arg_list_head* a) {
-  print_position(a->owner_unit, a->seen_file, a->seen_line, a->seen_top_file,
-                 a->seen_top_line);
-}
-
-long elements_of(const common_item& it) { return long(it.shape_code >> 4); }
-long dimensions_of(const common_item& it) { return long(it.shape_code & 0xF); }
+long elements_of(const common_item& it) { return long(shape_elements(it.shape_code)); }
+long dimensions_of(const common_item& it) { return long(shape_dims(it.shape_code)); }
 
 bool used_not_defined_digit() {
   return (opt::usage_common & opt::USAGE_USED_NOT_DEFINED) != 0;
@@ -170,7 +140,7 @@ void print_storage_side(const char* unit_word, long position,
   fprintf(list_stream, "\n    %s %ld is type %s", unit_word, position,
           type_abbrevs[it.type]);
   if (it.size > 0) fprintf(list_stream, "*%lu", (unsigned long)it.size);
-  print_decl_position(d);
+  print_comlist_position(d);
 }
 
 void compare_common_storage(const global_entry* block,
@@ -190,9 +160,9 @@ void compare_common_storage(const global_entry* block,
       const char* word = bytes ? "byte" : "word";
       fprintf(list_stream, "\nCommon block %s: varying length:", block->name);
       fprintf(list_stream, "\n    Has %ld %s%s", ta, word, ta == 1 ? "" : "s");
-      print_decl_position(a);
+      print_comlist_position(a);
       fprintf(list_stream, "\n    Has %ld %s%s", tb, word, tb == 1 ? "" : "s");
-      print_decl_position(b);
+      print_comlist_position(b);
     }
   }
 
@@ -248,10 +218,10 @@ void compare_common_strict(const global_entry* block,
     fprintf(list_stream, "\nCommon block %s: varying length:", block->name);
     fprintf(list_stream, "\n    Has %d variable%s", int(a->var_count),
             a->var_count == 1 ? "" : "s");
-    print_decl_position(a);
+    print_comlist_position(a);
     fprintf(list_stream, "\n    Has %d variable%s", int(b->var_count),
             b->var_count == 1 ? "" : "s");
-    print_decl_position(b);
+    print_comlist_position(b);
   }
   const int n = a->var_count < b->var_count ? a->var_count : b->var_count;
 
@@ -277,11 +247,11 @@ void compare_common_strict(const global_entry* block,
     fprintf(list_stream, "\n    Variable %s has type %s", ia.name,
             type_abbrevs[ia.type]);
     if (ia.size != 0) fprintf(list_stream, "*%d", int(ia.size));
-    print_decl_position(a);
+    print_comlist_position(a);
     fprintf(list_stream, "\n    Variable %s has type %s", ib.name,
             type_abbrevs[ib.type]);
     if (ib.size != 0) fprintf(list_stream, "*%d", int(ib.size));
-    print_decl_position(b);
+    print_comlist_position(b);
   }
 
   int findings = 0;
@@ -304,19 +274,19 @@ void compare_common_strict(const global_entry* block,
       fprintf(list_stream, "\nat position %d:", i + 1);
       fprintf(list_stream, "\n    Variable %s has %ld dimension%s", ia.name,
               da, da == 1 ? "" : "s");
-      print_decl_position(a);
+      print_comlist_position(a);
       fprintf(list_stream, "\n    Variable %s has %ld dimension%s", ib.name,
               db, db == 1 ? "" : "s");
-      print_decl_position(b);
+      print_comlist_position(b);
     }
     const long ea = elements_of(ia), eb = elements_of(ib);
     if (ea != eb) {
       if (!finding()) return;
       fprintf(list_stream, "\nat position %d:", i + 1);
       fprintf(list_stream, "\n    Variable %s has size %ld", ia.name, ea);
-      print_decl_position(a);
+      print_comlist_position(a);
       fprintf(list_stream, "\n    Variable %s has size %ld", ib.name, eb);
-      print_decl_position(b);
+      print_comlist_position(b);
     }
   }
 }
@@ -383,10 +353,10 @@ const common_list_head* find_undefining_path(const global_entry* block,
             "activations",
             block->name);
     fputs("\n    ", list_stream);
-    print_decl_position(found);
+    print_comlist_position(found);
     if (caller.found != found) {
       fputs("\n    ", list_stream);
-      print_decl_position(caller.found);
+      print_comlist_position(caller.found);
     }
     fprintf(list_stream, "\n        during activation of module %s",
             caller.module->name);
@@ -462,7 +432,7 @@ void check_common_usage(global_entry* block) {
     for (common_list_head* d = first; d; d = d->next)
       if (usable(d) && !d->some_used && !d->some_set) {
         fputs("\n  ", list_stream);
-        print_decl_position(d);
+        print_comlist_position(d);
       }
   }
   if (opt::common == opt::COMMON_MOST_STRICT) {
@@ -509,7 +479,7 @@ void check_common_subprog_names() {
           list_stream);
     fprintf(list_stream, "\n    Common block %s declared", block->name);
     if (block->info.common_lists)
-      print_decl_position(block->info.common_lists);
+      print_comlist_position(block->info.common_lists);
     const arg_list_head* defn = nullptr;
     for (const arg_list_head* a = sub->info.arg_lists; a; a = a->next)
       if (a->is_definition) {
@@ -519,7 +489,7 @@ void check_common_subprog_names() {
     fprintf(list_stream, "\n    Subprogram %s %s", sub->name,
             defn ? "declared" : "referenced");
     const arg_list_head* shown = defn ? defn : sub->info.arg_lists;
-    if (shown) print_list_position(shown);
+    if (shown) print_arglist_position(shown);
   }
 }
 
@@ -549,9 +519,9 @@ void check_common_blocks() {
       fprintf(list_stream, "\nCommon block %s not SAVED consistently",
               g.name);
       fputs("\n    is SAVED", list_stream);
-      print_decl_position(saved);
+      print_comlist_position(saved);
       fputs("\n    is not SAVED", list_stream);
-      print_decl_position(unsaved);
+      print_comlist_position(unsaved);
     }
 
     for (common_list_head* d = first; d; d = d->next) {

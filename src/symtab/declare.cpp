@@ -52,15 +52,6 @@ unsigned newest_first_member_line(const local_entry* e) {
   return newest && newest->tokens ? newest->tokens->line : 0;
 }
 
-template <typename F>
-void for_each_in_ring(local_entry* e, F f) {
-  local_entry* p = e;
-  do {
-    f(p);
-    p = p->equiv_next;
-  } while (p != e);
-}
-
 bool in_same_ring(local_entry* a, const local_entry* b) {
   for (local_entry* p = a->equiv_next; p != a; p = p->equiv_next)
     if (p == b) return true;

@@ -107,6 +107,17 @@ int implicit_cell(char c);
 // size unstated, no length text.
 void reset_implicit_rules();
 
+// Applies f to every entry of e's equivalence ring, e first (a new entry's
+// ring is the entry itself).
+template <typename F>
+void for_each_in_ring(local_entry* e, F f) {
+  local_entry* p = e;
+  do {
+    f(p);
+    p = p->equiv_next;
+  } while (p && p != e);
+}
+
 // The type of an entry with the implicit rules applied: the declared type;
 // else TYPE_SUBROUTINE for a subprogram never invoked as a function; else
 // the result type of its intrinsic row for an intrinsic invoked as a

@@ -29,25 +29,15 @@ local_entry* entry_of(const token_rec& name) {
   return e ? e : add_local_entry(slot, TYPE_UNDEF, CLASS_VAR);
 }
 
-// Applies f to every entry of e's equivalence ring, e first.
-template <typename F>
-void on_ring(local_entry* e, F f) {
-  local_entry* p = e;
-  do {
-    f(p);
-    p = p->equiv_next;
-  } while (p && p != e);
-}
-
 void mark_read(local_entry* e) {
-  on_ring(e, [](local_entry* p) {
+  for_each_in_ring(e, [](local_entry* p) {
     if (!p->is_set) p->read_before_set = true;
     p->is_used = true;
   });
 }
 
 void mark_stored(local_entry* e) {
-  on_ring(e, [](local_entry* p) {
+  for_each_in_ring(e, [](local_entry* p) {
     p->is_set = true;
     p->is_assigned = true;
   });
@@ -85,7 +75,7 @@ void note_set(const token_rec& name) {
 
 void reference_variable(const token_rec& name) {
   if (local_entry* e = entry_of(name))
-    on_ring(e, [](local_entry* p) { p->is_used = true; });
+    for_each_in_ring(e, [](local_entry* p) { p->is_used = true; });
 }
 
 void note_actual_arg(const token_rec& name) {
@@ -103,7 +93,7 @@ void note_actual_arg(const token_rec& name) {
                e->name);
     }
   }
-  on_ring(e, [](local_entry* p) { p->is_set = true; });
+  for_each_in_ring(e, [](local_entry* p) { p->is_set = true; });
 }
 
 void note_passed_arg(const token_rec& name) {
@@ -132,26 +122,27 @@ void note_parameter_used(const token_rec& name) {
   e->is_used = true;
 }
 
-void note_integer_var(const token_rec& name) {
+// The variable of ASSIGN or of an assigned GO TO: a name seen before must
+// be an integer; a new one becomes a plain variable.  Null when the token
+// names nothing.
+static local_entry* integer_var_entry(const token_rec& name) {
   const int slot = slot_of(name);
-  if (slot < 0) return;
+  if (slot < 0) return nullptr;
   local_entry* e = hash_table[slot].local;
   if (e)
     require_integer(e, name);
   else
     e = add_local_entry(slot, TYPE_UNDEF, CLASS_VAR);
-  on_ring(e, [](local_entry* p) { p->is_set = true; });
+  return e;
+}
+
+void note_integer_var(const token_rec& name) {
+  if (local_entry* e = integer_var_entry(name))
+    for_each_in_ring(e, [](local_entry* p) { p->is_set = true; });
 }
 
 void note_integer_var_read(const token_rec& name) {
-  const int slot = slot_of(name);
-  if (slot < 0) return;
-  local_entry* e = hash_table[slot].local;
-  if (e)
-    require_integer(e, name);
-  else
-    e = add_local_entry(slot, TYPE_UNDEF, CLASS_VAR);
-  mark_read(e);
+  if (local_entry* e = integer_var_entry(name)) mark_read(e);
 }
 
 void note_io_namelist(const token_rec& group, int stmt_class) {

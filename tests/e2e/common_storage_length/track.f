@@ -1,9 +1,0 @@
-      SUBROUTINE TRACK
-      DOUBLE PRECISION D
-      COMMON /CX/ D
-      INTEGER L
-      COMMON /CH/ L
-      DOUBLE PRECISION DZ
-      COMMON /CD/ DZ
-      RETURN
-      END

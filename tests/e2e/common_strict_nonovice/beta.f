@@ -1,4 +1,0 @@
-      SUBROUTINE BETA
-      INCLUDE 'three.inc'
-      RETURN
-      END

@@ -1,4 +1,0 @@
-      PROGRAM MAIN
-      CALL STEP
-      CALL LAST
-      END

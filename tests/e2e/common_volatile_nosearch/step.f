@@ -1,8 +1,0 @@
-      SUBROUTINE STEP
-      CALL REFINE
-      RETURN
-      END
-      SUBROUTINE REFINE
-      CALL STEP
-      RETURN
-      END

@@ -1,3 +1,0 @@
-      PROGRAM P
-      X = 1.0
-      END
