@@ -7,6 +7,7 @@
 #include "diag/findings.h"
 #include "symtab/file_texts.h"
 #include "symtab/pools.h"
+#include "symtab/intrinsic.h"
 #include "symtab/symtab.h"
 #include "symtab/token_ops.h"
 #include "symtab/types.h"
@@ -58,6 +59,15 @@ arg_list_head* build_call_list(const token_rec* args,
     a.storage_class = uint8_t(class_of_packed(packed));
     a.size = t->size;
     const local_entry* e = (t->attr & attr_name) ? local_of(*t) : nullptr;
+    // A procedure name passed before the unit shows what it is (a function
+    // invoked further on, or an intrinsic function named in INTRINSIC) is
+    // typed as the whole unit knows it, not as the token was at the call.
+    if (e && e->storage_class == CLASS_SUBPROGRAM && e->type == TYPE_UNDEF) {
+      if (e->is_intrinsic && e->info.intrinsic)
+        a.type = uint8_t(e->info.intrinsic->result_type);
+      else
+        a.type = uint8_t(effective_type(e));
+    }
     a.shape_code = e ? shape_of(e) : SHAPE_SCALAR;
     a.is_array = e && e->is_array;
     a.said_external = e && e->said_external;
