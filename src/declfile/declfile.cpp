@@ -1,3 +1,597 @@
 #include "declfile/declfile.h"
 
-void write_declarations(int) {}
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "base/options.h"
+#include "base/run.h"
+#include "symtab/intrinsic.h"
+#include "symtab/symtab.h"
+#include "symtab/types.h"
+
+namespace {
+
+// Columns are counted from 0; statement text may fill columns 6 to 71.
+constexpr int STATEMENT_START = 6;
+constexpr int LINE_LIMIT = 72;
+// Bound, length and value texts are cut to this many characters.
+constexpr size_t TEXT_LIMIT = 1440;
+// Continuation lines one type or COMMON statement may use.
+constexpr int MAX_CONTINUATIONS = 19;
+
+bool bit(int b) { return (opt::makedcls & b) != 0; }
+
+// The type statements come type by type, in the alphabetical order of the
+// type names.
+constexpr int type_order[] = {TYPE_CHARACTER, TYPE_COMPLEX, TYPE_DCOMPLEX,
+                              TYPE_DOUBLE,    TYPE_INTEGER, TYPE_LOGICAL,
+                              TYPE_REAL};
+
+bool is_data_type(int t) { return t >= TYPE_INTEGER && t <= TYPE_CHARACTER; }
+
+enum class statement_kind { type, keyword, common, namelist, parameter };
+
+// The output position and the statement being written.
+struct writer_state {
+  FILE* out = nullptr;
+  char comment = 'C';
+  int col = 0;  // column reached on the current line
+  bool line_open = false;
+  std::string header;  // written before the unit's first statement
+  bool header_pending = false;
+  bool header_written = false;
+  // The open statement, as needed to begin another one like it.
+  statement_kind kind = statement_kind::type;
+  int type = 0;
+  const char* keyword = nullptr;
+  int32_t size = 0;
+  std::string size_text;
+  const local_entry* list_owner = nullptr;  // COMMON block or NAMELIST group
+  int items = 0;
+  int continuations = 0;
+};
+writer_state w;
+
+// The work arrays of the sections, refilled for each one.
+local_entry* work[LOCSYMTABSZ];
+local_entry* members[LOCSYMTABSZ];
+local_entry* ring_work[LOCSYMTABSZ];
+
+// ---- Texts -----------------------------------------------------------------
+
+std::string capped(std::string s) {
+  if (s.size() > TEXT_LIMIT) s.resize(TEXT_LIMIT);
+  return s;
+}
+
+// Lower case under `lower`, except between quotes.
+std::string cased(const char* s, bool lower) {
+  std::string r = s ? s : "";
+  if (!lower) return r;
+  char quote = 0;
+  for (char& c : r) {
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else {
+      c = char(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  return r;
+}
+
+std::string keyword_text(const char* k) {
+  return cased(k, bit(opt::MAKEDCLS_KEYWORDS_LOWERCASE));
+}
+std::string name_text(const char* s) {
+  return cased(s, bit(opt::MAKEDCLS_VARIABLES_LOWERCASE));
+}
+
+// The length written after the type name of a type statement for entry e
+// of type t and size s (empty for none).
+std::string size_text(int t, int32_t s, const local_entry* e) {
+  if (t == 0 || !e) return "";
+  if ((e->size_adjustable && t == TYPE_CHARACTER) || s == SIZE_ASSUMED)
+    return "*(*)";
+  if (e->size_expression && t == TYPE_CHARACTER) {
+    const char* len = effective_size_text(e);
+    if (len) return capped("*" + name_text(len));
+  }
+  if (s > 0 && s != standard_size_of[t]) return "*" + std::to_string(s);
+  return "";
+}
+
+// The name and, for an array written with its bounds, "(" the bound texts
+// separated by "," ")".
+std::string item_text(const local_entry* e) {
+  std::string t = name_text(e->name);
+  if (e->is_array && !bit(opt::MAKEDCLS_NO_ARRAY_DIMENSIONS) &&
+      e->text_ref.dim_texts) {
+    const int dims = shape_dims(e->info.shape);
+    t += '(';
+    for (int i = 0; i < dims; i++) {
+      if (i > 0) t += ',';
+      const char* b = e->text_ref.dim_texts[i];
+      t += name_text(b ? b : "*");
+    }
+    t += ')';
+  }
+  return capped(t);
+}
+
+// ---- Lines -----------------------------------------------------------------
+
+void put(const std::string& s) {
+  fwrite(s.data(), 1, s.size(), w.out);
+  w.col += int(s.size());
+}
+void put_char(char c) {
+  fputc(c, w.out);
+  w.col++;
+}
+void blanks_to(int c) {
+  while (w.col < c) put_char(' ');
+}
+void end_line() {
+  if (!w.line_open) return;
+  fputc('\n', w.out);
+  w.col = 0;
+  w.line_open = false;
+}
+void continuation_line() {
+  fputs("\n     x", w.out);
+  w.col = STATEMENT_START;
+  w.line_open = true;
+}
+void comment_line() { fprintf(w.out, "%c\n", w.comment); }
+
+void write_header() {
+  if (!w.header_pending) return;
+  fputs(w.header.c_str(), w.out);
+  w.header_pending = false;
+  w.header_written = true;
+}
+
+// A section title, once: the slot is emptied when written.
+void write_title(const char** title) {
+  if (!title || !*title) return;
+  fprintf(w.out, "%c     %s\n%c\n", w.comment, *title, w.comment);
+  *title = nullptr;
+}
+
+// Text that may not fit on one line, written character by character with a
+// continuation line whenever the line is full.
+void put_splitting(const std::string& s) {
+  for (char c : s) {
+    if (w.col >= LINE_LIMIT) continuation_line();
+    put_char(c);
+  }
+}
+
+// ---- Statements ------------------------------------------------------------
+
+// The blanks after a statement's keyword (and length or block name).
+void align_after_keyword() {
+  if (bit(opt::MAKEDCLS_COMPACT)) {
+    put_char(' ');
+  } else if (w.col < 26) {
+    blanks_to(26);
+  } else if (w.col == 26) {
+    blanks_to(39);
+  } else {
+    blanks_to((w.col - 14) / 13 * 13 + 26);
+  }
+}
+
+// A type statement (t, no keyword), or an INTRINSIC, EXTERNAL or PARAMETER
+// statement (keyword k), for entries of size s like e.
+void begin_statement(statement_kind kind, int t, const char* k, int32_t s,
+                     const std::string& length) {
+  write_header();
+  w.kind = kind;
+  w.type = t;
+  w.keyword = k;
+  w.size = s;
+  w.size_text = length;
+  w.list_owner = nullptr;
+  w.items = w.continuations = 0;
+  w.line_open = true;
+  put(std::string(STATEMENT_START, ' '));
+  put(keyword_text(k ? k : type_long_names[t]));
+  put(w.size_text);
+  align_after_keyword();
+}
+
+const char* BLANK_COMMON = "%BLANK";
+
+// A COMMON or NAMELIST statement of block or group b.
+void begin_list_statement(statement_kind kind, const local_entry* b) {
+  write_header();
+  const bool compact = bit(opt::MAKEDCLS_COMPACT);
+  w.kind = kind;
+  w.type = 0;
+  w.keyword = nullptr;
+  w.size = 0;
+  w.size_text.clear();
+  w.list_owner = b;
+  w.items = w.continuations = 0;
+  w.line_open = true;
+  put(std::string(STATEMENT_START, ' '));
+  put(keyword_text(kind == statement_kind::common ? "COMMON" : "NAMELIST"));
+  put(" /");
+  if (!compact) put_char(' ');
+  const int name_start = w.col;
+  if (strcmp(b->name, BLANK_COMMON) != 0) put(name_text(b->name));
+  if (!compact) blanks_to(name_start + 7);
+  put_char('/');
+  align_after_keyword();
+}
+
+// Another statement like the open one, after a full line.
+void restart_statement() {
+  end_line();
+  if (w.kind == statement_kind::common || w.kind == statement_kind::namelist)
+    begin_list_statement(w.kind, w.list_owner);
+  else
+    begin_statement(w.kind, w.type, w.keyword, w.size, std::string(w.size_text));
+}
+
+int item_target(bool first) {
+  if (bit(opt::MAKEDCLS_COMPACT)) return first ? w.col : w.col + 2;
+  return first ? (w.col - 14) / 13 * 13 + 26 : (w.col - 12) / 13 * 13 + 26;
+}
+
+// Places one item of the open statement on the grid, going on in a
+// continuation line or in a new statement when the line is full.
+void place_item(const std::string& text) {
+  const int length = int(text.size());
+  int target = item_target(w.items == 0);
+  if (target + length > LINE_LIMIT) {
+    const bool first = w.items == 0;
+    const bool continues =
+        first || w.kind == statement_kind::namelist ||
+        (bit(opt::MAKEDCLS_CONTINUATION_LINES) &&
+         w.continuations < MAX_CONTINUATIONS);
+    if (continues) {
+      end_line();
+      continuation_line();
+      w.continuations++;
+      if (bit(opt::MAKEDCLS_COMPACT))
+        target = first ? STATEMENT_START : STATEMENT_START + 2;
+      else
+        target = 26;
+    } else {
+      restart_statement();
+      target = item_target(true);
+      if (target + length > LINE_LIMIT) {
+        end_line();
+        continuation_line();
+        w.continuations++;
+        target = bit(opt::MAKEDCLS_COMPACT) ? STATEMENT_START : 26;
+      }
+    }
+  }
+  if (w.items > 0) put(", ");
+  blanks_to(target);
+  put_splitting(text);
+  w.items++;
+}
+
+// The value text of a PARAMETER statement, written from the current column
+// when the line holds it, else on a continuation line, else split over
+// continuation lines.  A split inside a quoted string never leaves a blank
+// at the end of a line (where it could be lost): the string is closed there
+// and goes on as a concatenation, "//" and the quote, on the next line.
+void put_parameter_text(const std::string& text) {
+  const int length = int(text.size());
+  if (w.col + length <= LINE_LIMIT) {
+    put(text);
+    return;
+  }
+  continuation_line();
+  if (w.col + length <= LINE_LIMIT) {
+    put(text);
+    return;
+  }
+  char quote = 0;
+  for (size_t i = 0; i < text.size(); i++) {
+    const char c = text[i];
+    if (w.col >= LINE_LIMIT) continuation_line();
+    if (quote && c == ' ' && w.col == LINE_LIMIT - 1) {
+      put_char(quote);
+      continuation_line();
+      put("//");
+      put_char(quote);
+    }
+    put_char(c);
+    if (quote) {
+      if (c == quote) {
+        if (i + 1 < text.size() && text[i + 1] == quote) {
+          if (w.col >= LINE_LIMIT) continuation_line();
+          put_char(text[++i]);
+        } else {
+          quote = 0;
+        }
+      }
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    }
+  }
+}
+
+void emit_parameter_statement(const local_entry* e) {
+  begin_statement(statement_kind::parameter, 0, "PARAMETER", 0, "");
+  const char* value =
+      e->info.param && e->info.param->text ? e->info.param->text : "";
+  std::string text = "(" + name_text(e->name) + " = " +
+                     capped(name_text(value)) + ")";
+  put_parameter_text(text);
+  end_line();
+}
+
+bool undeclared_only() { return bit(opt::MAKEDCLS_UNDECLARED_ONLY); }
+
+// The statements of type t (0: each entry's own type), or with keyword k
+// the INTRINSIC or EXTERNAL statements, of the entries.  The title is
+// written before the first statement and then emptied.
+void emit_statements(local_entry* const* entries, int n, int t, const char* k,
+                     const char** title) {
+  bool any = false;
+  for (int i = 0; i < n; i++) {
+    const local_entry* e = entries[i];
+    if (undeclared_only() &&
+        (e->type != TYPE_UNDEF || e->is_external || e->is_intrinsic))
+      continue;
+    const int et = effective_type(e);
+    if (t != 0 && et != t) continue;
+    if (!k && !is_data_type(et)) continue;
+    const int32_t s = effective_size(e);
+    const std::string length = k ? "" : size_text(et, s, e);
+    if (w.line_open &&
+        (s != w.size || (!k && (et != w.type || length != w.size_text))))
+      end_line();
+    if (!w.line_open) {
+      write_header();
+      write_title(title);
+      if (k)
+        begin_statement(statement_kind::keyword, 0, k, s, "");
+      else
+        begin_statement(statement_kind::type, et, nullptr, s, length);
+      any = true;
+    }
+    place_item(item_text(e));
+    if (e->is_parameter) {
+      end_line();
+      emit_parameter_statement(e);
+    }
+  }
+  end_line();
+  if (any) comment_line();
+}
+
+void emit_type_statements(local_entry* const* entries, int n, const char* title) {
+  for (int t : type_order) emit_statements(entries, n, t, nullptr, &title);
+}
+
+// Every member of a common block or namelist group after END, in source
+// order; returns how many.
+int member_entries(const local_entry* b, local_entry** out) {
+  int n = 0;
+  const token_list* list = b->text_ref.member_list;
+  if (!list) return 0;
+  for (const token_rec* t = list->tokens; t; t = t->next) {
+    const int slot = int(t->value.integer);
+    if (slot < 0 || slot >= HASH_SIZE) continue;
+    local_entry* m = hash_table[slot].local;
+    if (m && n < LOCSYMTABSZ) out[n++] = m;
+  }
+  return n;
+}
+
+const char* NAMELIST_TITLE = "Namelists";
+const char* namelist_title = nullptr;
+bool namelist_written = false;
+
+void emit_list_statement(const local_entry* b, statement_kind kind) {
+  const token_list* list = b->text_ref.member_list;
+  for (const token_rec* t = list ? list->tokens : nullptr; t; t = t->next) {
+    const int slot = int(t->value.integer);
+    if (slot < 0 || slot >= HASH_SIZE || !hash_table[slot].name) continue;
+    if (!w.line_open) {
+      write_header();
+      if (kind == statement_kind::namelist) write_title(&namelist_title);
+      begin_list_statement(kind, b);
+    }
+    place_item(capped(name_text(slot_name(slot))));
+  }
+  end_line();
+  if (kind == statement_kind::common)
+    comment_line();
+  else
+    namelist_written = true;
+}
+
+void sort_entries(local_entry** entries, int n) {
+  std::stable_sort(entries, entries + n,
+                   [](const local_entry* a, const local_entry* b) {
+                     return strcmp(a->name, b->name) < 0;
+                   });
+}
+
+// The entries of the local table that `wanted` accepts, sorted by name.
+template <typename Wanted>
+int select(Wanted wanted) {
+  local_entry* table = local_table();
+  const int count = local_entry_count();
+  int n = 0;
+  for (int i = 0; i < count; i++)
+    if (wanted(table[i])) work[n++] = &table[i];
+  sort_entries(work, n);
+  return n;
+}
+
+bool generic_intrinsic(const local_entry& e) {
+  return e.is_intrinsic && e.info.intrinsic &&
+         e.info.intrinsic->result_type == TYPE_GENERIC;
+}
+
+// Names of the internal variables of the sftran3 preprocessor: N, then 2, 3
+// or X and four digits, or PR and three digits.
+bool sftran3_internal(const char* s) {
+  if (strlen(s) != 6 || s[0] != 'N') return false;
+  auto digits = [&](int from) {
+    for (int i = from; i < 6; i++)
+      if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+    return true;
+  };
+  if (s[1] == '2' || s[1] == '3' || s[1] == 'X') return digits(2);
+  return s[1] == 'P' && s[2] == 'R' && digits(3);
+}
+
+void common_blocks() {
+  const int nb = select([](const local_entry& e) {
+    return e.storage_class == CLASS_COMMON && e.text_ref.member_list &&
+           e.text_ref.member_list->tokens;
+  });
+  // `work` is refilled below; the blocks are kept apart.
+  static local_entry* blocks[LOCSYMTABSZ];
+  std::copy(work, work + nb, blocks);
+  for (int b = 0; b < nb; b++) {
+    const int n = member_entries(blocks[b], members);
+    if (undeclared_only() &&
+        std::none_of(members, members + n, [](const local_entry* m) {
+          return m->type == TYPE_UNDEF;
+        }))
+      continue;
+    // The COMMON statement keeps the source order of the members.
+    std::copy(members, members + n, ring_work);
+    sort_entries(ring_work, n);
+    emit_type_statements(ring_work, n, "Common variables");
+    if (!undeclared_only()) emit_list_statement(blocks[b], statement_kind::common);
+    int r = 0;
+    for (int i = 0; i < n; i++)
+      for_each_in_ring(members[i], [&](local_entry* p) {
+        if (p != members[i] && r < LOCSYMTABSZ) ring_work[r++] = p;
+      });
+    sort_entries(ring_work, r);
+    emit_type_statements(ring_work, r, "Equivalenced common variables");
+  }
+}
+
+void namelists() {
+  if (undeclared_only()) return;
+  const int n = select([](const local_entry& e) {
+    return e.storage_class == CLASS_NAMELIST && e.text_ref.member_list &&
+           e.text_ref.member_list->tokens;
+  });
+  namelist_title = NAMELIST_TITLE;
+  namelist_written = false;
+  for (int i = 0; i < n; i++) emit_list_statement(work[i], statement_kind::namelist);
+  if (namelist_written) comment_line();
+}
+
+// The file name of the header: its last 12 characters when it is longer.
+std::string header_file_name() {
+  const std::string& f = reading_file_name;
+  return f.size() > 12 ? f.substr(f.size() - 12) : f;
+}
+
+}  // namespace
+
+void generate_declarations(int unit_slot) {
+  if (opt::makedcls == 0) return;
+  if (!declaration_stream) declaration_stream = stdout;
+  w = writer_state{};
+  w.out = declaration_stream;
+  w.comment = bit(opt::MAKEDCLS_LOWERCASE_COMMENT)   ? 'c'
+              : bit(opt::MAKEDCLS_ASTERISK_COMMENT) ? '*'
+                                                     : 'C';
+  opt::makedcls |= opt::MAKEDCLS_DECLARATIONS;
+
+  const char* unit_name =
+      unit_slot >= 0 && unit_slot < HASH_SIZE && slot_name(unit_slot)
+          ? slot_name(unit_slot)
+          : "";
+  const std::string file = header_file_name();
+  char line[200];
+  snprintf(line, sizeof line, "%c====>Begin Module %-8s   File %-12s   %s\n%c\n",
+           w.comment, unit_name, file.c_str(),
+           undeclared_only() ? "Undeclared variables" : "All variables",
+           w.comment);
+  w.header = line;
+  w.header_pending = true;
+
+  const char* title = nullptr;
+  int n;
+  if (!undeclared_only()) {
+    n = select([](const local_entry& e) { return bool(e.said_intrinsic); });
+    title = "Intrinsic functions";
+    emit_statements(work, n, 0, "INTRINSIC", &title);
+  }
+
+  n = select([](const local_entry& e) {
+    return e.said_intrinsic && !generic_intrinsic(e);
+  });
+  emit_type_statements(work, n, "Built-in functions");
+
+  auto not_statement_function = [](const local_entry& e) {
+    return e.storage_class != CLASS_STMT_FUNCTION;
+  };
+  if (!undeclared_only()) {
+    n = select([&](const local_entry& e) {
+      return !e.said_intrinsic && not_statement_function(e) &&
+             (e.said_external || (e.invoked_as_function && !e.is_intrinsic));
+    });
+    title = "External functions";
+    emit_statements(work, n, 0, "EXTERNAL", &title);
+  }
+
+  n = select([&](const local_entry& e) {
+    if (!not_statement_function(e) || e.said_intrinsic) return false;
+    if (e.said_external) return true;
+    if (e.invoked_as_function && !e.is_intrinsic) return true;
+    return e.is_intrinsic && (e.type != TYPE_UNDEF || !generic_intrinsic(e));
+  });
+  emit_type_statements(work, n, nullptr);
+
+  n = select([&](const local_entry& e) { return !not_statement_function(e); });
+  emit_type_statements(work, n, "Statement functions");
+
+  {
+    local_entry* table = local_table();
+    const int count = local_entry_count();
+    n = 0;
+    for (int i = 0; i < count; i++)
+      if (table[i].is_parameter && table[i].info.param) work[n++] = &table[i];
+    std::stable_sort(work, work + n, [](const local_entry* a, const local_entry* b) {
+      return a->info.param->seq_num < b->info.param->seq_num;
+    });
+    title = "Parameter variables";
+    emit_statements(work, n, 0, nullptr, &title);
+  }
+
+  n = select([](const local_entry& e) {
+    return e.dummy_arg && !e.invoked_as_function && !e.said_external;
+  });
+  emit_type_statements(work, n, "Argument variables");
+
+  const bool skip_sftran3 = bit(opt::MAKEDCLS_EXCLUDE_SFTRAN3);
+  n = select([&](const local_entry& e) {
+    return !e.in_common && !e.module_entry && !e.is_parameter && !e.dummy_arg &&
+           !e.is_external && !e.is_intrinsic && !e.invoked_as_function &&
+           !e.said_external && !e.said_intrinsic &&
+           !(skip_sftran3 && sftran3_internal(e.name));
+  });
+  emit_type_statements(work, n, "Local variables");
+
+  common_blocks();
+  namelists();
+
+  if (w.header_written)
+    fprintf(w.out, "%c====>End Module   %-8s   File %-12s\n", w.comment,
+            unit_name, file.c_str());
+}

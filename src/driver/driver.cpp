@@ -109,6 +109,7 @@ static void reset_file_state(FILE* in) {
 }
 
 static void close_project_stream();
+static void close_declaration_stream();
 
 void process_file(FILE* in, const std::string& name) {
   reading_file_name = outer_file_name = name;
@@ -120,11 +121,8 @@ void process_file(FILE* in, const std::string& name) {
     write_project_file(project_stream);
     close_project_stream();
   }
-  if (opt::makedcls > 0 && declaration_stream && declaration_stream != stdout) {
-    const long written = ftell(declaration_stream);
-    fclose(declaration_stream);
-    if (written == 0) remove(declaration_file_name.c_str());
-  }
+  if (opt::makedcls > 0 && declaration_stream && declaration_stream != stdout)
+    close_declaration_stream();
   declaration_stream = nullptr;
 
   if (tab_file) {
@@ -168,6 +166,46 @@ static void close_project_stream() {
   }
   remove_project_temp();
   run_message("\nCannot write %s\n", project_name.c_str());
+}
+
+// The declaration file is written the same way, under a temporary name
+// beside it, and renamed into place when the file has been read.  When
+// nothing was generated for the file, neither the temporary file nor an
+// older declaration file of the same name remains.
+static std::string declaration_temp;
+
+static void remove_declaration_temp() {
+  if (!declaration_temp.empty()) remove(declaration_temp.c_str());
+  declaration_temp.clear();
+}
+
+static void open_declaration_stream(const std::string& name) {
+  static bool cleanup_registered = false;
+  if (!cleanup_registered) {
+    atexit(remove_declaration_temp);
+    cleanup_registered = true;
+  }
+  declaration_file_name = name;
+  declaration_stream = open_temporary_beside(name, declaration_temp);
+}
+
+static void close_declaration_stream() {
+  const bool empty = ftell(declaration_stream) == 0;
+  const bool written = !ferror(declaration_stream);
+  const bool closed = fclose(declaration_stream) == 0;
+  declaration_stream = nullptr;
+  if (empty) {
+    remove_declaration_temp();
+    remove(declaration_file_name.c_str());
+    return;
+  }
+  if (written && closed &&
+      rename(declaration_temp.c_str(), declaration_file_name.c_str()) == 0) {
+    declaration_temp.clear();
+    return;
+  }
+  remove_declaration_temp();
+  run_message("\nCannot write %s\n", declaration_file_name.c_str());
 }
 
 static void report_project_stream(const std::string& name) {
@@ -221,10 +259,8 @@ static void process_input_argument(const std::string& a) {
   declaration_stream = nullptr;
   // A source file that itself ends in ".dcl" would be its own declaration
   // file: it is never opened for writing.
-  if (opt::makedcls > 0 && !is_project_input && d != s) {
-    declaration_file_name = d;
-    declaration_stream = fopen(d.c_str(), "w");
-  }
+  if (opt::makedcls > 0 && !is_project_input && d != s)
+    open_declaration_stream(d);
 
   if (!(opt::quiet && is_project_input))
     fprintf(list_stream, "\nFile %s:%s", name.c_str(),

@@ -283,5 +283,5 @@ void module_checks(int unit_slot, const unit_end_facts& facts) {
       opt::wordsize_in_force == 0)
     check_equivalences(u.name);
 
-  if (opt::makedcls > 0) write_declarations(unit_slot);
+  if (opt::makedcls > 0) generate_declarations(unit_slot);
 }
