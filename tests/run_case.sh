@@ -54,7 +54,7 @@ if [ -f "$case_dir/setup" ]; then
   (cd "$work" && bash "$case_dir/setup") || { echo "$name: setup failed"; exit 1; }
 fi
 # What setup made (a generated input, say) is not written by the run.
-(cd "$work" && find . -type f -print0 | sort -z | xargs -0 -r md5sum) > "$scratch/before"
+(cd "$work" && find . -type f -print0 | sort -z | xargs -0 -r md5sum | LC_ALL=C sort) > "$scratch/before"
 
 env_args=(PATH="$PATH" HOME="$work/home")
 if [ -f "$case_dir/env" ]; then
@@ -74,8 +74,8 @@ echo $? > "$actual/status"
 
 # Files created or changed by the run.
 mkdir -p "$actual/files"
-(cd "$work" && find . -type f -print0 | sort -z | xargs -0 -r md5sum) > "$scratch/after"
-comm -13 "$scratch/before" "$scratch/after" | sed 's/^[0-9a-f]*  //' |
+(cd "$work" && find . -type f -print0 | sort -z | xargs -0 -r md5sum | LC_ALL=C sort) > "$scratch/after"
+LC_ALL=C comm -13 "$scratch/before" "$scratch/after" | sed 's/^[0-9a-f]*  //' |
 while IFS= read -r f; do
   mkdir -p "$actual/files/$(dirname "$f")"
   cp "$work/$f" "$actual/files/$f"

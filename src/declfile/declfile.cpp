@@ -142,8 +142,10 @@ void end_line() {
   w.col = 0;
   w.line_open = false;
 }
+// Ends the open line, if any, and begins a continuation line: five blanks
+// and the mark "x" in column 6.
 void continuation_line() {
-  fputs("\n     x", w.out);
+  fputs(w.line_open ? "\n     x" : "     x", w.out);
   w.col = STATEMENT_START;
   w.line_open = true;
 }
@@ -257,7 +259,6 @@ void place_item(const std::string& text) {
         (bit(opt::MAKEDCLS_CONTINUATION_LINES) &&
          w.continuations < MAX_CONTINUATIONS);
     if (continues) {
-      end_line();
       continuation_line();
       w.continuations++;
       if (bit(opt::MAKEDCLS_COMPACT))
@@ -268,7 +269,6 @@ void place_item(const std::string& text) {
       restart_statement();
       target = item_target(true);
       if (target + length > LINE_LIMIT) {
-        end_line();
         continuation_line();
         w.continuations++;
         target = bit(opt::MAKEDCLS_COMPACT) ? STATEMENT_START : 26;

@@ -1,0 +1,83 @@
+*====>Begin Module SHAPES     File asterisk.f     All variables
+*
+*     Intrinsic functions
+*
+      INTRINSIC           LEN,         SQRT
+*
+*     Built-in functions
+*
+      INTEGER             LEN
+*
+*     External functions
+*
+      EXTERNAL            FUN,         GAUSS
+*
+      DOUBLE PRECISION    DBLE
+*
+      REAL                FUN,         GAUSS
+*
+*     Statement functions
+*
+      REAL                AREA
+*
+*     Parameter variables
+*
+      INTEGER             MAXN
+      PARAMETER           (MAXN = 8)
+      CHARACTER*3         LABEL
+      PARAMETER           (LABEL = 'N =')
+      REAL                HALF
+      PARAMETER           (HALF = 0.5)
+*
+*     Argument variables
+*
+      CHARACTER*(*)       TITLE
+*
+      INTEGER             LDA,         N
+*
+      LOGICAL             OUT
+*
+      REAL                A(LDA,*)
+*
+*     Local variables
+*
+      CHARACTER*(MAXN)    NAME
+*
+      DOUBLE PRECISION    ALONGERNAME
+*
+      INTEGER             N20001,      NPR001
+*
+      REAL*8              D
+      REAL                E
+      REAL                R,           W(0:MAXN)
+*
+*     Common variables
+*
+      REAL                Z
+*
+      COMMON /        /   Z
+*
+*     Common variables
+*
+      INTEGER             IX(MAXN)
+*
+      REAL                X,           Y
+*
+      COMMON / GRID   /   X,           Y,           IX
+*
+*     Equivalenced common variables
+*
+      REAL                XX
+*
+*     Namelists
+*
+      NAMELIST / VALUES / N,           D
+*
+*====>End Module   SHAPES     File asterisk.f  
+*====>Begin Module DONE       File asterisk.f     All variables
+*
+*     Argument variables
+*
+      INTEGER             K
+*
+*====>End Module   DONE       File asterisk.f  

@@ -1,0 +1,83 @@
+C====>Begin Module SHAPES     File no_dims.f      All variables
+C
+C     Intrinsic functions
+C
+      INTRINSIC           LEN,         SQRT
+C
+C     Built-in functions
+C
+      INTEGER             LEN
+C
+C     External functions
+C
+      EXTERNAL            FUN,         GAUSS
+C
+      DOUBLE PRECISION    DBLE
+C
+      REAL                FUN,         GAUSS
+C
+C     Statement functions
+C
+      REAL                AREA
+C
+C     Parameter variables
+C
+      INTEGER             MAXN
+      PARAMETER           (MAXN = 8)
+      CHARACTER*3         LABEL
+      PARAMETER           (LABEL = 'N =')
+      REAL                HALF
+      PARAMETER           (HALF = 0.5)
+C
+C     Argument variables
+C
+      CHARACTER*(*)       TITLE
+C
+      INTEGER             LDA,         N
+C
+      LOGICAL             OUT
+C
+      REAL                A
+C
+C     Local variables
+C
+      CHARACTER*(MAXN)    NAME
+C
+      DOUBLE PRECISION    ALONGERNAME
+C
+      INTEGER             N20001,      NPR001
+C
+      REAL*8              D
+      REAL                E
+      REAL                R,           W
+C
+C     Common variables
+C
+      REAL                Z
+C
+      COMMON /        /   Z
+C
+C     Common variables
+C
+      INTEGER             IX
+C
+      REAL                X,           Y
+C
+      COMMON / GRID   /   X,           Y,           IX
+C
+C     Equivalenced common variables
+C
+      REAL                XX
+C
+C     Namelists
+C
+      NAMELIST / VALUES / N,           D
+C
+C====>End Module   SHAPES     File no_dims.f   
+C====>Begin Module DONE       File no_dims.f      All variables
+C
+C     Argument variables
+C
+      INTEGER             K
+C
+C====>End Module   DONE       File no_dims.f   

@@ -1,0 +1,36 @@
+C====>Begin Module SHAPES     File undeclared.f   Undeclared variables
+C
+C     Parameter variables
+C
+      INTEGER             MAXN
+      PARAMETER           (MAXN = 8)
+      REAL                HALF
+      PARAMETER           (HALF = 0.5)
+C
+C     Argument variables
+C
+      INTEGER             LDA,         N
+C
+      REAL                A(LDA,*)
+C
+C     Local variables
+C
+      INTEGER             N20001,      NPR001
+C
+      REAL                R,           W(0:MAXN)
+C
+C     Common variables
+C
+      REAL                Z
+C
+C     Common variables
+C
+      INTEGER             IX(MAXN)
+C
+      REAL                X,           Y
+C
+C     Equivalenced common variables
+C
+      REAL                XX
+C
+C====>End Module   SHAPES     File undeclared.f

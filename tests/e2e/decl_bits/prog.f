@@ -1,0 +1,34 @@
+C     Every section of a declaration file, and the column grid.
+      SUBROUTINE SHAPES(A, LDA, N, TITLE, FUN, OUT)
+      INTRINSIC SQRT, LEN
+      EXTERNAL FUN
+      CHARACTER*(*) TITLE
+      CHARACTER*3 LABEL
+      PARAMETER (MAXN = 8, LABEL = 'N =', HALF = 0.5)
+      CHARACTER*(MAXN) NAME
+      DIMENSION A(LDA, *), W(0:MAXN)
+      REAL*8 D
+      REAL*4 E
+      LOGICAL OUT
+      DOUBLE PRECISION ALONGERNAME
+      COMMON /GRID/ X, Y, IX(MAXN)
+      COMMON Z
+      EQUIVALENCE (X, XX)
+      NAMELIST /VALUES/ N, D
+      AREA(R) = HALF * R * R
+      N20001 = 1
+      NPR001 = 2
+      NAME = TITLE
+      D = DBLE(N)
+      E = FUN(D) + GAUSS(E)
+      ALONGERNAME = D
+      W(0) = SQRT(AREA(Z)) + LEN(LABEL)
+      IF (OUT) WRITE (*, VALUES)
+      A(1, 1) = W(0) + X + Y + XX + IX(1) + N20001 + NPR001 + E
+      END
+C     Everything declared: nothing to write when only undeclared names
+C     are asked for.
+      LOGICAL FUNCTION DONE(K)
+      INTEGER K
+      DONE = K .GT. 0
+      END
