@@ -67,16 +67,32 @@ std::string capped(std::string s) {
   return s;
 }
 
-// Lower case under `lower`, except between quotes.
+bool is_alnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// Lower case under `lower`, except between quotes and in the characters of
+// a Hollerith constant (a count, not part of a name, then H).
 std::string cased(const char* s, bool lower) {
   std::string r = s ? s : "";
   if (!lower) return r;
   char quote = 0;
-  for (char& c : r) {
+  for (size_t i = 0; i < r.size(); i++) {
+    char& c = r[i];
     if (quote) {
       if (c == quote) quote = 0;
     } else if (c == '\'' || c == '"') {
       quote = c;
+    } else if (std::isdigit(static_cast<unsigned char>(c)) &&
+               (i == 0 || (!is_alnum(r[i - 1]) && r[i - 1] != '.'))) {
+      size_t j = i;
+      size_t count = 0;
+      for (; j < r.size() && std::isdigit(static_cast<unsigned char>(r[j])); j++)
+        if (count < r.size()) count = count * 10 + size_t(r[j] - '0');
+      if (j < r.size() && (r[j] == 'H' || r[j] == 'h')) {
+        r[j] = 'h';
+        i = std::min(r.size(), j + count);  // the characters stay as they are
+      } else {
+        i = j - 1;
+      }
     } else {
       c = char(std::tolower(static_cast<unsigned char>(c)));
     }

@@ -6,6 +6,8 @@ C     Every section of a declaration file, and the column grid.
       CHARACTER*3 LABEL
       PARAMETER (MAXN = 8, LABEL = 'N =', HALF = 0.5)
       CHARACTER*(MAXN) NAME
+      CHARACTER*(MAXN+100) BUFFER
+      CHARACTER*(2*MAXN+100) RECORD
       DIMENSION A(LDA, *), W(0:MAXN)
       REAL*8 D
       REAL*4 E
@@ -18,13 +20,20 @@ C     Every section of a declaration file, and the column grid.
       AREA(R) = HALF * R * R
       N20001 = 1
       NPR001 = 2
+      NX1234 = 3
+      N2000A = 4
+      NPR0012 = 5
       NAME = TITLE
+      BUFFER = NAME
+      RECORD = BUFFER
       D = DBLE(N)
       E = FUN(D) + GAUSS(E)
       ALONGERNAME = D
       W(0) = SQRT(AREA(Z)) + LEN(LABEL)
       IF (OUT) WRITE (*, VALUES)
+      IF (OUT) PRINT *, RECORD
       A(1, 1) = W(0) + X + Y + XX + IX(1) + N20001 + NPR001 + E
+     &          + NX1234 + N2000A + NPR0012
       END
 C     Everything declared: nothing to write when only undeclared names
 C     are asked for.

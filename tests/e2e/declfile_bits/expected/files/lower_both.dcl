@@ -41,11 +41,13 @@ C
 C
 C     Local variables
 C
+      character*(maxn+100) buffer
       character*(maxn) name
+      character*(2*maxn+100) record
 C
       double precision alongername
 C
-      integer n20001, npr001
+      integer n20001, n2000a, npr001, npr0012, nx1234
 C
       real*8 d
       real e

@@ -41,11 +41,14 @@ C
 C
 C     Local variables
 C
+      character*(MAXN+100)             BUFFER
       character*(MAXN)    NAME
+      character*(2*MAXN+100)           RECORD
 C
       double precision    ALONGERNAME
 C
-      integer             N20001,      NPR001
+      integer             N20001,      N2000A,      NPR001,      NPR0012
+      integer             NX1234
 C
       real*8              D
       real                E

@@ -41,11 +41,14 @@ C
 C
 C     Local variables
 C
+      CHARACTER*(maxn+100)             buffer
       CHARACTER*(maxn)    name
+      CHARACTER*(2*maxn+100)           record
 C
       DOUBLE PRECISION    alongername
 C
-      INTEGER             n20001,      npr001
+      INTEGER             n20001,      n2000a,      npr001,      npr0012
+      INTEGER             nx1234
 C
       REAL*8              d
       REAL                e

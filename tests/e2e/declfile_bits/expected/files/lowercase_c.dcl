@@ -41,11 +41,14 @@ c
 c
 c     Local variables
 c
+      CHARACTER*(MAXN+100)             BUFFER
       CHARACTER*(MAXN)    NAME
+      CHARACTER*(2*MAXN+100)           RECORD
 c
       DOUBLE PRECISION    ALONGERNAME
 c
-      INTEGER             N20001,      NPR001
+      INTEGER             N20001,      N2000A,      NPR001,      NPR0012
+      INTEGER             NX1234
 c
       REAL*8              D
       REAL                E

@@ -41,11 +41,14 @@ C
 C
 C     Local variables
 C
+      CHARACTER*(MAXN+100)             BUFFER
       CHARACTER*(MAXN)    NAME
+      CHARACTER*(2*MAXN+100)           RECORD
 C
       DOUBLE PRECISION    ALONGERNAME
 C
-      INTEGER             N20001,      NPR001
+      INTEGER             N20001,      N2000A,      NPR001,      NPR0012
+      INTEGER             NX1234
 C
       REAL*8              D
       REAL                E

@@ -41,9 +41,13 @@ C
 C
 C     Local variables
 C
+      CHARACTER*(MAXN+100)             BUFFER
       CHARACTER*(MAXN)    NAME
+      CHARACTER*(2*MAXN+100)           RECORD
 C
       DOUBLE PRECISION    ALONGERNAME
+C
+      INTEGER             N2000A,      NPR0012
 C
       REAL*8              D
       REAL                E

@@ -15,7 +15,8 @@ C
 C
 C     Local variables
 C
-      INTEGER             N20001,      NPR001
+      INTEGER             N20001,      N2000A,      NPR001,      NPR0012
+      INTEGER             NX1234
 C
       REAL                R,           W(0:MAXN)
 C
