@@ -27,7 +27,9 @@ missing.
 
 Usage: decl_check.py [--all] [--jobs N] [--keep DIR] [--verbose]
 
---keep DIR keeps every unit as it was tried. SCRUTOR FILE...
+--keep DIR keeps every unit as it was tried; --bits N adds the makedcls
+bits N (compact, continuation lines, lower case, ...) to the ones above;
+--verbose also lists the units not tried for the checker's errors. SCRUTOR FILE...
 """
 import argparse
 import collections
@@ -204,7 +206,7 @@ def check_file(args, path):
         base = os.path.splitext(os.path.basename(path))[0]
         src = os.path.join(work, base + ".f")
         shutil.copy(path, src)
-        bits = "1" if args.all else "515"
+        bits = str((1 if args.all else 515) | args.bits)
         run([args.scrutor, "-quiet", "-makedcls=" + bits, base + ".f"], work)
         dcl = os.path.join(work, base + ".dcl")
         blocks = {}
@@ -293,6 +295,7 @@ def main():
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     ap.add_argument("--keep")
     ap.add_argument("--verbose", action="store_true")
+    ap.add_argument("--bits", type=int, default=0)
     ap.add_argument("scrutor")
     ap.add_argument("files", nargs="+")
     args = ap.parse_args()
