@@ -478,11 +478,16 @@ void common_blocks() {
   std::copy(work, work + nb, blocks);
   for (int b = 0; b < nb; b++) {
     const int n = member_entries(blocks[b], members);
-    if (undeclared_only() &&
-        std::none_of(members, members + n, [](const local_entry* m) {
-          return m->type == TYPE_UNDEF;
-        }))
-      continue;
+    // Under undeclared-only a block is written when a member, or a name
+    // equivalenced to one, has no type of its own.
+    if (undeclared_only()) {
+      bool undeclared = false;
+      for (int i = 0; i < n && !undeclared; i++)
+        for_each_in_ring(members[i], [&](local_entry* p) {
+          if (p->type == TYPE_UNDEF) undeclared = true;
+        });
+      if (!undeclared) continue;
+    }
     // The COMMON statement keeps the source order of the members.
     std::copy(members, members + n, ring_work);
     sort_entries(ring_work, n);

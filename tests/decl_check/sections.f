@@ -37,7 +37,9 @@ C     without errors.
       DOUBLE PRECISION ALONGERNAME
       COMMON /GRID/ X, Y, IX(4)
       COMMON Z
-      EQUIVALENCE (X, XX)
+      REAL T1
+      COMMON /TYPED/ T1
+      EQUIVALENCE (X, XX), (T1, T2)
       NAMELIST /VALUES/ N, D
       REAL AREA
       AREA(R) = HALF * R * R
@@ -48,7 +50,7 @@ C     without errors.
       W(0) = SQRT(AREA(Z)) + LEN(LABEL) + LEN(LONG)
       IF (OUT) WRITE (*, VALUES)
       IX(1) = INT(ALONGERNAME) + LEN(NAME)
-      A(1, 1) = W(0) + X + Y + XX + E
+      A(1, 1) = W(0) + X + Y + XX + E + T2
       END
 
       REAL FUNCTION TWICE(V)

@@ -15,7 +15,9 @@ C     Every section of a declaration file, and the column grid.
       DOUBLE PRECISION ALONGERNAME
       COMMON /GRID/ X, Y, IX(MAXN)
       COMMON Z
-      EQUIVALENCE (X, XX)
+      REAL T1
+      COMMON /TYPED/ T1
+      EQUIVALENCE (X, XX), (T1, T2)
       NAMELIST /VALUES/ N, D
       AREA(R) = HALF * R * R
       N20001 = 1
@@ -32,7 +34,7 @@ C     Every section of a declaration file, and the column grid.
       W(0) = SQRT(AREA(Z)) + LEN(LABEL)
       IF (OUT) WRITE (*, VALUES)
       IF (OUT) PRINT *, RECORD
-      A(1, 1) = W(0) + X + Y + XX + IX(1) + N20001 + NPR001 + E
+      A(1, 1) = W(0) + X + Y + XX + T2 + IX(1) + N20001 + NPR001 + E
      &          + NX1234 + N2000A + NPR0012
       END
 C     Everything declared: nothing to write when only undeclared names

@@ -72,6 +72,16 @@
 *
       REAL                XX
 *
+*     Common variables
+*
+      REAL                T1
+*
+      COMMON / TYPED  /   T1
+*
+*     Equivalenced common variables
+*
+      REAL                T2
+*
 *     Namelists
 *
       NAMELIST / VALUES / N,           D

@@ -71,6 +71,16 @@ C     Equivalenced common variables
 C
       real xx
 C
+C     Common variables
+C
+      real t1
+C
+      common /typed/ t1
+C
+C     Equivalenced common variables
+C
+      real t2
+C
 C     Namelists
 C
       namelist /values/ n, d

@@ -72,6 +72,16 @@ C     Equivalenced common variables
 C
       real                XX
 C
+C     Common variables
+C
+      real                T1
+C
+      common / TYPED  /   T1
+C
+C     Equivalenced common variables
+C
+      real                T2
+C
 C     Namelists
 C
       namelist / VALUES / N,           D

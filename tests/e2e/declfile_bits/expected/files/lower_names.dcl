@@ -72,6 +72,16 @@ C     Equivalenced common variables
 C
       REAL                xx
 C
+C     Common variables
+C
+      REAL                t1
+C
+      COMMON / typed  /   t1
+C
+C     Equivalenced common variables
+C
+      REAL                t2
+C
 C     Namelists
 C
       NAMELIST / values / n,           d

@@ -72,6 +72,16 @@ c     Equivalenced common variables
 c
       REAL                XX
 c
+c     Common variables
+c
+      REAL                T1
+c
+      COMMON / TYPED  /   T1
+c
+c     Equivalenced common variables
+c
+      REAL                T2
+c
 c     Namelists
 c
       NAMELIST / VALUES / N,           D

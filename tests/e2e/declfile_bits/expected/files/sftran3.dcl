@@ -71,6 +71,16 @@ C     Equivalenced common variables
 C
       REAL                XX
 C
+C     Common variables
+C
+      REAL                T1
+C
+      COMMON / TYPED  /   T1
+C
+C     Equivalenced common variables
+C
+      REAL                T2
+C
 C     Namelists
 C
       NAMELIST / VALUES / N,           D

@@ -34,4 +34,8 @@ C     Equivalenced common variables
 C
       REAL                XX
 C
+C     Equivalenced common variables
+C
+      REAL                T2
+C
 C====>End Module   SHAPES     File undeclared.f

@@ -33,4 +33,8 @@ C     Equivalenced common variables
 C
       REAL XX
 C
+C     Equivalenced common variables
+C
+      REAL T2
+C
 C====>End Module   SHAPES     File ct_no_dims.f
