@@ -359,8 +359,13 @@ void emit_statements(local_entry* const* entries, int n, int t, const char* k,
   bool any = false;
   for (int i = 0; i < n; i++) {
     const local_entry* e = entries[i];
+    // Undeclared means what the end-of-module check calls so: an external
+    // is left out only when it is not invoked as a function, since a
+    // function (or statement function) of undeclared type needs its type
+    // under IMPLICIT NONE too.
     if (undeclared_only() &&
-        (e->type != TYPE_UNDEF || e->is_external || e->is_intrinsic))
+        (e->type != TYPE_UNDEF || e->is_intrinsic ||
+         (e->is_external && !e->invoked_as_function)))
       continue;
     const int et = effective_type(e);
     if (t != 0 && et != t) continue;
@@ -602,7 +607,11 @@ void generate_declarations(int unit_slot) {
 
   const bool skip_sftran3 = bit(opt::MAKEDCLS_EXCLUDE_SFTRAN3);
   n = select([&](const local_entry& e) {
-    return !e.in_common && !e.module_entry && !e.is_parameter && !e.dummy_arg &&
+    // A function's own name and its ENTRY names hold its value inside the
+    // unit: when the header gave them no type they are declared here.
+    const bool untyped_function_name = e.module_entry && e.type == TYPE_UNDEF;
+    return !e.in_common && (!e.module_entry || untyped_function_name) &&
+           !e.is_parameter && !e.dummy_arg &&
            !e.is_external && !e.is_intrinsic && !e.invoked_as_function &&
            !e.said_external && !e.said_intrinsic &&
            !(skip_sftran3 && sftran3_internal(e.name));

@@ -1,5 +1,11 @@
 C====>Begin Module SHAPES     File undeclared.f   Undeclared variables
 C
+      REAL                FUN,         GAUSS
+C
+C     Statement functions
+C
+      REAL                AREA
+C
 C     Parameter variables
 C
       INTEGER             MAXN
