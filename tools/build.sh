@@ -38,6 +38,15 @@ if ! command -v groff > /dev/null && [ "$(id -u)" = 0 ] && command -v apt-get > 
     echo "Could not install groff-base: the manual page test will be skipped" >&2
 fi
 
+# gfortran compiles generated declarations for the declaration-file test,
+# which is skipped without it; as root a missing one is installed.
+if ! command -v gfortran > /dev/null && [ "$(id -u)" = 0 ] && command -v apt-get > /dev/null; then
+  echo "Installing gfortran for the declaration-file test ..." >&2
+  { apt-get update -qq > /dev/null &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq gfortran > /dev/null; } ||
+    echo "Could not install gfortran: the declaration-file test will be skipped" >&2
+fi
+
 dir=build
 flags=()
 if [ "$mode" = --sanitize ]; then
