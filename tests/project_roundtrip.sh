@@ -12,7 +12,8 @@ shift 2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
-checks="${SCRUTOR_PROJECT_CHECKS:--calltree -crossref -reference}"
+# Sets of options separated by ';': the runs are compared under each.
+checks="${SCRUTOR_PROJECT_CHECKS:--calltree -crossref -reference;-calltree=9 -sort;-calltree=10 -usage=333}"
 # What a run prints after the last file's own lines (its summary, or its
 # "File" line for a project file): the whole-program findings.
 after_files() {
@@ -38,14 +39,19 @@ for dir in "$@"; do
     fi
   done
   # The findings after the last file's summary are the whole-program ones.
-  (cd "$work" && "$scrutor" -quiet $checks *.f 2>&1) | after_files > "$scratch/src"
-  (cd "$work" && "$scrutor" -quiet $checks *.prj 2>&1) | after_files > "$scratch/prj"
-  if ! cmp -s "$scratch/src" "$scratch/prj"; then
-    echo "whole-program findings differ in $dir:"
-    diff "$scratch/src" "$scratch/prj" | head -20
-    status=1
-  fi
-  echo "$dir: $files project files, $same the same when written again; $(wc -l < "$scratch/src") lines of whole-program output compared"
+  lines=0
+  IFS=';' read -ra sets <<< "$checks"
+  for set in "${sets[@]}"; do
+    (cd "$work" && "$scrutor" -quiet $set *.f 2>&1) | after_files > "$scratch/src"
+    (cd "$work" && "$scrutor" -quiet $set *.prj 2>&1) | after_files > "$scratch/prj"
+    if ! cmp -s "$scratch/src" "$scratch/prj"; then
+      echo "whole-program findings differ in $dir with $set:"
+      diff "$scratch/src" "$scratch/prj" | head -20
+      status=1
+    fi
+    lines=$((lines + $(wc -l < "$scratch/src")))
+  done
+  echo "$dir: $files project files, $same the same when written again; $lines lines of whole-program output compared (${#sets[@]} sets of options)"
   rm -rf "$work"
 done
 exit $status

@@ -8,7 +8,8 @@
 #                   lines starting with # are ignored)
 #   env             optional: NAME=VALUE lines added to the environment
 #   stdin           optional: fed to standard input (else it is empty)
-#   setup           optional: shell commands run in the scratch folder first
+#   setup           optional: shell commands run in the scratch folder first,
+#                   with $SCRUTOR naming the program under test
 #                   (files they make are inputs, not files the run writes)
 #   expected/stdout, expected/stderr, expected/status
 #                   what the run must print and its exit status (a missing
@@ -51,7 +52,7 @@ if [ -f "$case_dir/sources" ]; then
 fi
 copy_sources "$case_dir"
 if [ -f "$case_dir/setup" ]; then
-  (cd "$work" && bash "$case_dir/setup") || { echo "$name: setup failed"; exit 1; }
+  (cd "$work" && SCRUTOR="$scrutor" bash "$case_dir/setup") || { echo "$name: setup failed"; exit 1; }
 fi
 # What setup made (a generated input, say) is not written by the run.
 (cd "$work" && find . -type f -print0 | sort -z | xargs -0 -r md5sum | LC_ALL=C sort) > "$scratch/before"

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "base/options.h"
 #include "base/run.h"
@@ -39,8 +43,74 @@ void write_shape(FILE* out, int storage_class, int type, int32_t shape) {
   fprintf(out, " dims %ld elts %ld", dims, elts);
 }
 
-void write_list(FILE* out, const arg_list_head* a) {
-  fputs(a->is_definition ? " defn\n" : " call\n", out);
+// What the current file does with one subprogram.
+struct subprogram_role {
+  bool entry = false;
+  bool external = false;
+};
+
+subprogram_role role_of(const global_entry& g) {
+  subprogram_role r;
+  bool used = false;
+  for (const arg_list_head* a = g.info.arg_lists; a && of_current_file(a->seen_top_file);
+       a = a->next) {
+    if (a->is_definition)
+      r.entry = true;
+    else
+      used = true;
+  }
+  r.external = used && (!opt::library || !r.entry);
+  return r;
+}
+
+// The place of each callee in the callee chain of its module, counted from
+// the first subprogram the module referenced (1). A module holds a callee
+// once per definition; the first place is kept.
+struct callee_key {
+  const global_entry* module;
+  const global_entry* callee;
+  bool operator==(const callee_key&) const = default;
+};
+struct callee_key_hash {
+  size_t operator()(const callee_key& k) const {
+    return std::hash<const void*>()(k.module) * 31 + std::hash<const void*>()(k.callee);
+  }
+};
+std::unordered_map<callee_key, long, callee_key_hash> callee_places;
+
+void find_callee_places() {
+  callee_places.clear();
+  global_entry* table = global_table();
+  const int n = global_entry_count();
+  std::vector<const global_entry*> chain;
+  for (int i = 0; i < n; i++) {
+    const global_entry& m = table[i];
+    if (m.storage_class != CLASS_SUBPROGRAM || m.is_entry || !m.link.callees ||
+        !role_of(m).entry)
+      continue;
+    chain.clear();
+    for (const callee_node* c = m.link.callees; c; c = c->next) chain.push_back(c->callee);
+    long place = 0;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+      callee_places.try_emplace(callee_key{&m, *it}, ++place);
+  }
+}
+
+// An invocation or use as actual argument tells, after " call", the place of
+// the subprogram among its module's callees: the reader rebuilds each
+// module's callee chain in the order of the source.
+void write_list(FILE* out, const global_entry& g, const arg_list_head* a) {
+  if (a->is_definition) {
+    fputs(" defn\n", out);
+  } else {
+    const auto place = a->is_invocation || a->passed_only
+                           ? callee_places.find(callee_key{a->owner_unit, &g})
+                           : callee_places.end();
+    if (place != callee_places.end())
+      fprintf(out, " call %ld\n", place->second);
+    else
+      fputs(" call\n", out);
+  }
   fprintf(out,
           " module %s file %s line %ld top %ld class %ld type %ld size %ld"
           " flags %d %d %d %d\n",
@@ -62,58 +132,30 @@ void write_list(FILE* out, const arg_list_head* a) {
   }
 }
 
-// What the current file does with one subprogram.
-struct subprogram_role {
-  bool entry = false;
-  bool external = false;
-};
-
-subprogram_role role_of(const global_entry& g) {
-  subprogram_role r;
-  bool used = false;
-  for (const arg_list_head* a = g.info.arg_lists; a && of_current_file(a->seen_top_file);
-       a = a->next) {
-    if (a->is_definition) r.entry = true;
-    if (a->is_invocation || a->passed_only) used = true;
-  }
-  r.external = used && (!opt::library || !r.entry);
-  return r;
-}
-
 bool has_lists(const global_entry& g) {
   return g.storage_class == CLASS_SUBPROGRAM && g.info.arg_lists;
 }
 
 // One subprogram's lists of the current file for one part, then the end
-// line.
-void write_subprogram_lists(FILE* out, const global_entry& g, bool entry_mode,
-                            bool also_entry) {
-  const global_entry* last_module = nullptr;
-  bool any = false;
+// line: its definitions, or every other list (invocations, uses as actual
+// argument, EXTERNAL statements), so that a run over the project file
+// compares and reports what a run over the source does.
+void write_subprogram_lists(FILE* out, const global_entry& g, bool entry_mode) {
   for (const arg_list_head* a = g.info.arg_lists; a && of_current_file(a->seen_top_file);
-       a = a->next) {
-    if (entry_mode) {
-      if (!a->is_definition) continue;
-    } else if (!also_entry) {
-      if (a->is_definition) continue;
-    } else {
-      if (!a->is_invocation && !a->passed_only) continue;
-      // One list per calling module.
-      if (any && a->owner_unit == last_module) continue;
-    }
-    write_list(out, a);
-    last_module = a->owner_unit;
-    any = true;
-  }
+       a = a->next)
+    if (a->is_definition == entry_mode) write_list(out, g, a);
   fputs(" end\n", out);
 }
 
-void write_heading(FILE* out, const global_entry& g, bool entry_mode) {
+// The sixth flag is the subprogram's place among the subprograms of the
+// file in table order (from 1): the reader enters the names into the global
+// table in that order, as reading the source did.
+void write_heading(FILE* out, const global_entry& g, bool entry_mode, long place) {
   fprintf(out,
-          " %s %s class %ld type %ld size %ld flags %d %d %d %d %d %d %d %d\n",
+          " %s %s class %ld type %ld size %ld flags %d %d %d %d %d %ld %d %d\n",
           entry_mode ? "entry" : "external", g.name, long(g.storage_class),
           long(g.type), long(g.size), int(g.is_used), int(g.is_set),
-          int(g.in_project), int(g.said_external), int(g.from_library), 0, 0,
+          int(g.in_project), int(g.said_external), int(g.from_library), place, 0,
           0);
 }
 
@@ -127,12 +169,15 @@ void write_subprogram_part(FILE* out, bool entry_mode) {
     if (entry_mode ? r.entry : r.external) count++;
   }
   fprintf(out, " %s %ld\n", entry_mode ? "entries" : "externals", count);
+  long place = 0;
   for (int i = 0; i < n; i++) {
     if (!has_lists(table[i])) continue;
     const subprogram_role r = role_of(table[i]);
+    if (!r.entry && !r.external) continue;
+    place++;
     if (!(entry_mode ? r.entry : r.external)) continue;
-    write_heading(out, table[i], entry_mode);
-    write_subprogram_lists(out, table[i], entry_mode, r.entry);
+    write_heading(out, table[i], entry_mode, place);
+    write_subprogram_lists(out, table[i], entry_mode);
   }
   fputs("\n", out);
 }
@@ -368,6 +413,53 @@ void add_callee(global_entry* module, global_entry* g) {
   module->link.callees = node;
 }
 
+// The rest of a " call" line: the place of the subprogram among its
+// module's callees, or 0 when none is given.
+long read_callee_place() {
+  int c;
+  do c = next_char();
+  while (c == ' ' || c == '\t');
+  long place = 0;
+  while (c >= '0' && c <= '9') {
+    if (place < 1000000000L) place = place * 10 + (c - '0');
+    c = next_char();
+  }
+  put_back(c);
+  skip_to_end_of_line();
+  return place;
+}
+
+// Callees of the section's modules with their places, made into callee
+// chains when the section has been read.
+struct placed_callee {
+  global_entry* module;
+  long place;
+  global_entry* callee;
+};
+std::vector<placed_callee> placed_callees;
+// Whether the section's headings give places (files written before places
+// were kept make each used list a callee as it is read).
+bool section_has_places = false;
+
+void add_placed_callees() {
+  std::stable_sort(placed_callees.begin(), placed_callees.end(),
+                   [](const placed_callee& a, const placed_callee& b) {
+                     if (a.module != b.module) return a.module < b.module;
+                     return a.place < b.place;
+                   });
+  for (size_t i = 0; i < placed_callees.size(); i++) {
+    const placed_callee& p = placed_callees[i];
+    if (i > 0 && placed_callees[i - 1].module == p.module &&
+        placed_callees[i - 1].callee == p.callee)
+      continue;
+    callee_node* node = alloc_callee_node();
+    node->callee = p.callee;
+    node->next = p.module->link.callees;
+    p.module->link.callees = node;
+  }
+  placed_callees.clear();
+}
+
 // A section's lists and declarations are kept in the order they were
 // written, which is the order transfer at END gave them: each is linked in
 // after those of the same section already read, at the head of the chain.
@@ -375,7 +467,7 @@ void add_callee(global_entry* module, global_entry* g) {
 // names the next one may share.
 void read_list(global_entry* g, bool entry_mode, arg_list_head**& link,
                const arg_list_head*& previous) {
-  skip_to_end_of_line();
+  const long place = entry_mode ? (skip_to_end_of_line(), 0) : read_callee_place();
   char module[WORD_MAX + 1], file[WORD_MAX + 1];
   expect_label("module");
   read_name(module);
@@ -393,7 +485,12 @@ void read_list(global_entry* g, bool entry_mode, arg_list_head**& link,
   if (unit->is_entry) {
     report(finding::project_entry_redefined_as_module, NO_LINE, NO_COLUMN, unit->name);
   } else if (!entry_mode) {
-    add_callee(unit, g);
+    if (section_has_places) {
+      if (place > 0) placed_callees.push_back({unit, place, g});
+    } else if (flags[1] || flags[3]) {
+      // An EXTERNAL statement alone makes no callee.
+      add_callee(unit, g);
+    }
   } else if (g != unit) {
     g->is_entry = true;
     g->link.module = unit;
@@ -605,7 +702,60 @@ long read_count(const char* label) {
   return n;
 }
 
+// A subprogram record's heading as the first look over a section sees it.
+struct heading_place {
+  long place, type, size;
+  std::string name;
+};
+
+// The first look over a section, from its file line up to the next header
+// or the end of the file: the subprograms its headings name are entered
+// into the global table in the order of their places, as the source put
+// them there. Headings without a place (files written before the place was
+// kept) and malformed lines are left to the reading proper, which then
+// enters the names in the order read and reports any fault. The stream is
+// set back to where the look began.
+void enter_names_in_place() {
+  const long start = ftell(in_stream);
+  section_has_places = false;
+  if (start < 0) return;
+  std::vector<heading_place> headings;
+  section_has_places = true;
+  char line[WORD_MAX * 2 + 160];
+  for (;;) {
+    int n = 0, c;
+    while ((c = getc_unlocked(in_stream)) != EOF && c != '\n')
+      if (n < int(sizeof line) - 1) line[n++] = char(c);
+    line[n] = '\0';
+    if (strncmp(line, "SCRUTOR_", 8) == 0) break;
+    if (strncmp(line, " entry ", 7) == 0 || strncmp(line, " external ", 10) == 0) {
+      char name[WORD_MAX + 1];
+      long storage_class, type, size, flags[6];
+      if (sscanf(line, " %*s %127s class %ld type %ld size %ld flags %ld %ld %ld %ld %ld %ld",
+                 name, &storage_class, &type, &size, &flags[0], &flags[1],
+                 &flags[2], &flags[3], &flags[4], &flags[5]) == 10 &&
+          flags[5] > 0)
+        headings.push_back({flags[5], type, size, name});
+      else
+        section_has_places = false;
+    }
+    if (c == EOF) break;
+  }
+  if (fseek(in_stream, start, SEEK_SET) != 0) read_failure();
+  std::stable_sort(headings.begin(), headings.end(),
+                   [](const heading_place& a, const heading_place& b) {
+                     return a.place < b.place;
+                   });
+  for (const heading_place& h : headings) {
+    bool created = false;
+    global_entry* g =
+        find_or_add_global(h.name.c_str(), int(h.type & 0xF), CLASS_SUBPROGRAM, &created);
+    if (created) g->size = int32_t(h.size);
+  }
+}
+
 void read_section() {
+  enter_names_in_place();
   char name[WORD_MAX + 1];
   expect_label("file");
   read_name(name);
@@ -615,6 +765,7 @@ void read_section() {
   for (long n = read_count("entries"); n > 0; n--) read_subprogram_record(true);
   for (long n = read_count("externals"); n > 0; n--) read_subprogram_record(false);
   for (long n = read_count("comblocks"); n > 0; n--) read_common_record();
+  add_placed_callees();
 }
 
 }  // namespace
@@ -632,6 +783,7 @@ void write_project_file(FILE* out) {
   current_file = top_file_text();
   fputs("SCRUTOR_ P2\n", out);
   fprintf(out, "file %s\n", current_file);
+  find_callee_places();
   write_subprogram_part(out, true);
   write_subprogram_part(out, false);
   write_common_part(out);

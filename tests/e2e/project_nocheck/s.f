@@ -1,0 +1,3 @@
+      SUBROUTINE S(X)
+      X = 1.0
+      END

@@ -1,0 +1,4 @@
+      REAL FUNCTION FB(I)
+      FB = I
+      CALL SC(2.0)
+      END
