@@ -495,6 +495,9 @@ void read_list(global_entry* g, bool entry_mode, arg_list_head**& link,
     g->is_entry = true;
     g->link.module = unit;
   }
+  // As reading its source does, a main program names the graph file after
+  // its file.
+  if (entry_mode && flags[0] && type == TYPE_PROGRAM) first_file_name = section_file;
 
   long count = 0;
   if (flags[0] || flags[1]) {
