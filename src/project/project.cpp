@@ -63,9 +63,9 @@ subprogram_role role_of(const global_entry& g) {
   return r;
 }
 
-// The place of each callee in the callee chain of its module, counted from
-// the first subprogram the module referenced (1). A module holds a callee
-// once per definition; the first place is kept.
+// The places of each callee in the callee chain of its module, counted from
+// the first subprogram the module referenced (1), oldest first: a module
+// defined more than once holds a callee once per definition that uses it.
 struct callee_key {
   const global_entry* module;
   const global_entry* callee;
@@ -76,7 +76,7 @@ struct callee_key_hash {
     return std::hash<const void*>()(k.module) * 31 + std::hash<const void*>()(k.callee);
   }
 };
-std::unordered_map<callee_key, long, callee_key_hash> callee_places;
+std::unordered_map<callee_key, std::vector<long>, callee_key_hash> callee_places;
 
 void find_callee_places() {
   callee_places.clear();
@@ -92,25 +92,17 @@ void find_callee_places() {
     for (const callee_node* c = m.link.callees; c; c = c->next) chain.push_back(c->callee);
     long place = 0;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-      callee_places.try_emplace(callee_key{&m, *it}, ++place);
+      callee_places[callee_key{&m, *it}].push_back(++place);
   }
 }
 
-// An invocation or use as actual argument tells, after " call", the place of
-// the subprogram among its module's callees: the reader rebuilds each
-// module's callee chain in the order of the source.
-void write_list(FILE* out, const global_entry& g, const arg_list_head* a) {
-  if (a->is_definition) {
+void write_list(FILE* out, const arg_list_head* a, long place) {
+  if (a->is_definition)
     fputs(" defn\n", out);
-  } else {
-    const auto place = a->is_invocation || a->passed_only
-                           ? callee_places.find(callee_key{a->owner_unit, &g})
-                           : callee_places.end();
-    if (place != callee_places.end())
-      fprintf(out, " call %ld\n", place->second);
-    else
-      fputs(" call\n", out);
-  }
+  else if (place > 0)
+    fprintf(out, " call %ld\n", place);
+  else
+    fputs(" call\n", out);
   fprintf(out,
           " module %s file %s line %ld top %ld class %ld type %ld size %ld"
           " flags %d %d %d %d\n",
@@ -136,14 +128,62 @@ bool has_lists(const global_entry& g) {
   return g.storage_class == CLASS_SUBPROGRAM && g.info.arg_lists;
 }
 
+bool makes_callee(const arg_list_head* a) { return a->is_invocation || a->passed_only; }
+
+// The lists one transfer of a unit made stand together in source order, so
+// a new one begins where the module changes or the line goes back. Each
+// transfer that invoked the subprogram or passed it made one callee node;
+// the list's place is that node's. `places` gets the place of each list of
+// `lists` (0 for one that makes no callee).
+void find_list_places(const global_entry& g, const std::vector<const arg_list_head*>& lists,
+                      std::vector<long>& places) {
+  places.assign(lists.size(), 0);
+  // Transfers that made a node, newest first: their module and lists.
+  struct transfer {
+    const global_entry* module;
+    size_t first, end;
+    bool used;
+  };
+  std::vector<transfer> transfers;
+  for (size_t i = 0; i < lists.size(); i++) {
+    const arg_list_head* a = lists[i];
+    if (transfers.empty() || a->owner_unit != transfers.back().module ||
+        a->seen_top_line < lists[i - 1]->seen_top_line)
+      transfers.push_back({a->owner_unit, i, i, false});
+    transfers.back().end = i + 1;
+    if (makes_callee(a)) transfers.back().used = true;
+  }
+  std::unordered_map<const global_entry*, size_t> newer;  // used transfers met so far
+  std::unordered_map<const global_entry*, size_t> total;
+  for (const transfer& t : transfers)
+    if (t.used) total[t.module]++;
+  for (const transfer& t : transfers) {
+    if (!t.used) continue;
+    const size_t from_newest = newer[t.module]++;
+    const auto found = callee_places.find(callee_key{t.module, &g});
+    if (found == callee_places.end()) continue;
+    const std::vector<long>& nodes = found->second;
+    // The oldest transfer has the first node.
+    const size_t from_oldest = total[t.module] - 1 - from_newest;
+    const long place = nodes[std::min(from_oldest, nodes.size() - 1)];
+    for (size_t i = t.first; i < t.end; i++)
+      if (makes_callee(lists[i])) places[i] = place;
+  }
+}
+
 // One subprogram's lists of the current file for one part, then the end
 // line: its definitions, or every other list (invocations, uses as actual
 // argument, EXTERNAL statements), so that a run over the project file
 // compares and reports what a run over the source does.
 void write_subprogram_lists(FILE* out, const global_entry& g, bool entry_mode) {
+  std::vector<const arg_list_head*> lists;
   for (const arg_list_head* a = g.info.arg_lists; a && of_current_file(a->seen_top_file);
        a = a->next)
-    if (a->is_definition == entry_mode) write_list(out, g, a);
+    if (a->is_definition == entry_mode) lists.push_back(a);
+  std::vector<long> places;
+  if (!entry_mode) find_list_places(g, lists, places);
+  for (size_t i = 0; i < lists.size(); i++)
+    write_list(out, lists[i], entry_mode ? 0 : places[i]);
   fputs(" end\n", out);
 }
 
@@ -449,8 +489,9 @@ void add_placed_callees() {
                    });
   for (size_t i = 0; i < placed_callees.size(); i++) {
     const placed_callee& p = placed_callees[i];
+    // The lists of one transfer share its place: one node for them.
     if (i > 0 && placed_callees[i - 1].module == p.module &&
-        placed_callees[i - 1].callee == p.callee)
+        placed_callees[i - 1].place == p.place)
       continue;
     callee_node* node = alloc_callee_node();
     node->callee = p.callee;
