@@ -3,7 +3,10 @@
 # fixed-form sources: the project file of every file (written by parallel
 # processes), read back and written again, is the same to the byte; and the
 # whole-program findings of one run over the project files equal those of
-# one run over the sources.
+# one run over the sources, under each set of options of
+# SCRUTOR_PROJECT_CHECKS (sets separated by ';'; by default call trees in
+# both orders, who-calls-who, cross-reference, prerequisite order and every
+# usage digit).
 #   usage: project_roundtrip.sh SCRUTOR PRJ_REWRITE DIR...
 set -u
 scrutor=$(realpath "$1")

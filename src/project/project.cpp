@@ -138,7 +138,8 @@ bool makes_callee(const arg_list_head* a) { return a->is_invocation || a->passed
 void find_list_places(const global_entry& g, const std::vector<const arg_list_head*>& lists,
                       std::vector<long>& places) {
   places.assign(lists.size(), 0);
-  // Transfers that made a node, newest first: their module and lists.
+  // The transfers that made the lists, newest first: the module, the range
+  // of its lists, and whether they made a callee node.
   struct transfer {
     const global_entry* module;
     size_t first, end;
