@@ -6,7 +6,8 @@
 # one run over the sources, under each set of options of
 # SCRUTOR_PROJECT_CHECKS (sets separated by ';'; by default call trees in
 # both orders, who-calls-who, cross-reference, prerequisite order and every
-# usage digit).
+# usage digit), and under the first set also from all the project files
+# concatenated into one.
 #   usage: project_roundtrip.sh SCRUTOR PRJ_REWRITE DIR...
 set -u
 scrutor=$(realpath "$1")
@@ -54,6 +55,15 @@ for dir in "$@"; do
     fi
     lines=$((lines + $(wc -l < "$scratch/src")))
   done
+  # The same project files in one file, one section after another.
+  (cd "$work" && cat *.prj > "$scratch/all.prj")
+  (cd "$work" && "$scrutor" -quiet ${sets[0]} *.f 2>&1) | after_files > "$scratch/src"
+  (cd "$work" && "$scrutor" -quiet ${sets[0]} "$scratch/all.prj" 2>&1) | after_files > "$scratch/prj"
+  if ! cmp -s "$scratch/src" "$scratch/prj"; then
+    echo "whole-program findings differ in $dir from the project files in one:"
+    diff "$scratch/src" "$scratch/prj" | head -20
+    status=1
+  fi
   echo "$dir: $files project files, $same the same when written again; $lines lines of whole-program output compared (${#sets[@]} sets of options)"
   rm -rf "$work"
 done
