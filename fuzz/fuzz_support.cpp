@@ -95,6 +95,17 @@ void fuzz_apply_option_line(const uint8_t* data, size_t size) {
       case 'N': opt::novice = false; break;
       case 'T': opt::tokens = true; break;
       case 'X': opt::wrap = 0; break;
+      // Declarations for every unit, written to the listing: all names
+      // with continuation lines, or undeclared names only, compact, lower
+      // case and without bounds.
+      case 'M':
+        opt::makedcls = opt::MAKEDCLS_DECLARATIONS | opt::MAKEDCLS_CONTINUATION_LINES;
+        break;
+      case 'm':
+        opt::makedcls = opt::MAKEDCLS_DECLARATIONS | opt::MAKEDCLS_UNDECLARED_ONLY |
+                        opt::MAKEDCLS_COMPACT | opt::MAKEDCLS_VARIABLES_LOWERCASE |
+                        opt::MAKEDCLS_NO_ARRAY_DIMENSIONS;
+        break;
       default: break;
     }
   }
@@ -111,6 +122,7 @@ void fuzz_reset_state(const uint8_t* data, size_t size) {
   // Streams, counts, tables, the reader, the tokenizer and the parser's
   // bookkeeping across units and files.
   reset_run_state();
+  if (opt::makedcls > 0) declaration_stream = listing;
 }
 
 void fuzz_source_file(const uint8_t* data, size_t size) {

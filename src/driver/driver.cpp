@@ -121,8 +121,7 @@ void process_file(FILE* in, const std::string& name) {
     write_project_file(project_stream);
     close_project_stream();
   }
-  if (opt::makedcls > 0 && declaration_stream && declaration_stream != stdout)
-    close_declaration_stream();
+  if (opt::makedcls > 0 && declaration_stream) close_declaration_stream();
   declaration_stream = nullptr;
 
   if (tab_file) {
@@ -190,6 +189,12 @@ static void open_declaration_stream(const std::string& name) {
 }
 
 static void close_declaration_stream() {
+  // Only a file opened here is closed: standard output (the declarations
+  // of standard input) and a stream a harness set are left as they are.
+  if (declaration_temp.empty()) {
+    declaration_stream = nullptr;
+    return;
+  }
   const bool empty = ftell(declaration_stream) == 0;
   const bool written = !ferror(declaration_stream);
   const bool closed = fclose(declaration_stream) == 0;

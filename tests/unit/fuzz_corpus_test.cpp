@@ -72,6 +72,11 @@ class FuzzCorpusTest : public ::testing::Test {
       ASSERT_LE(input.size(), FUZZ_MAX_INPUT) << f;
       const std::string first = listing_of(run, input);
       EXPECT_NE(first.find("detected in file fuzz.f"), std::string::npos) << f << first;
+      // An input asking for declarations gets them in its listing.
+      const std::string flags = input.substr(0, input.find('\n'));
+      if (flags.rfind("*FUZZ", 0) == 0 && flags.find_first_of("Mm") != std::string::npos) {
+        EXPECT_NE(first.find("====>Begin Module"), std::string::npos) << f << first;
+      }
       EXPECT_EQ(listing_of(run, input), first) << f;
     }
   }
