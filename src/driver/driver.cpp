@@ -133,84 +133,82 @@ void process_file(FILE* in, const std::string& name) {
   print_file_summary(name);
 }
 
-// The project file of the current input is written under a temporary name
-// beside its own, unique to this process, and renamed into place only when
-// complete: a failed or interrupted run leaves the previous file whole, and
-// processes writing project files side by side never meet.
-static std::string project_name, project_temp;
-static FILE* open_temporary_beside(const std::string& name, std::string& temp);
+// A file written under a temporary name beside its final one, unique to
+// this process, and renamed into place only when complete: a failed or
+// interrupted run leaves the previous file whole, and processes writing
+// side by side never meet. The project, declaration and graph files are
+// written so.
+struct file_in_place {
+  std::string name, temp;
 
-static void remove_project_temp() {
-  if (!project_temp.empty()) remove(project_temp.c_str());
-  project_temp.clear();
+  FILE* open(const std::string& final_name);
+  void discard() {
+    if (!temp.empty()) remove(temp.c_str());
+    temp.clear();
+  }
+  // Closes `f` and renames the temporary file into place; when anything
+  // failed, removes it and says so.
+  void commit(FILE* f) {
+    const bool written = !ferror(f);
+    const bool closed = fclose(f) == 0;
+    if (written && closed && rename(temp.c_str(), name.c_str()) == 0) {
+      temp.clear();
+      return;
+    }
+    discard();
+    run_message("\nCannot write %s\n", name.c_str());
+  }
+};
+
+static file_in_place project_file, declaration_file, graph_file;
+
+// A fatal exit leaves no temporary file behind.
+static void discard_temporary_files() {
+  project_file.discard();
+  declaration_file.discard();
+  graph_file.discard();
+}
+
+static FILE* open_in_place(file_in_place& file, const std::string& name) {
+  static bool cleanup_registered = false;
+  if (!cleanup_registered) {
+    atexit(discard_temporary_files);
+    cleanup_registered = true;
+  }
+  return file.open(name);
 }
 
 static void open_project_stream(const std::string& name) {
-  static bool cleanup_registered = false;
-  if (!cleanup_registered) {
-    atexit(remove_project_temp);
-    cleanup_registered = true;
-  }
-  project_name = name;
-  project_stream = open_temporary_beside(name, project_temp);
+  project_stream = open_in_place(project_file, name);
 }
 
 static void close_project_stream() {
-  const bool written = !ferror(project_stream);
-  const bool closed = fclose(project_stream) == 0;
+  project_file.commit(project_stream);
   project_stream = nullptr;
-  if (written && closed && rename(project_temp.c_str(), project_name.c_str()) == 0) {
-    project_temp.clear();
-    return;
-  }
-  remove_project_temp();
-  run_message("\nCannot write %s\n", project_name.c_str());
 }
 
-// The declaration file is written the same way, under a temporary name
-// beside it, and renamed into place when the file has been read.  When
-// nothing was generated for the file, neither the temporary file nor an
-// older declaration file of the same name remains.
-static std::string declaration_temp;
-
-static void remove_declaration_temp() {
-  if (!declaration_temp.empty()) remove(declaration_temp.c_str());
-  declaration_temp.clear();
-}
-
+// When nothing was generated for the file, neither the temporary file nor
+// an older declaration file of the same name remains.
 static void open_declaration_stream(const std::string& name) {
-  static bool cleanup_registered = false;
-  if (!cleanup_registered) {
-    atexit(remove_declaration_temp);
-    cleanup_registered = true;
-  }
   declaration_file_name = name;
-  declaration_stream = open_temporary_beside(name, declaration_temp);
+  declaration_stream = open_in_place(declaration_file, name);
 }
 
 static void close_declaration_stream() {
   // Only a file opened here is closed: standard output (the declarations
   // of standard input) and a stream a harness set are left as they are.
-  if (declaration_temp.empty()) {
+  if (declaration_file.temp.empty()) {
     declaration_stream = nullptr;
     return;
   }
-  const bool empty = ftell(declaration_stream) == 0;
-  const bool written = !ferror(declaration_stream);
-  const bool closed = fclose(declaration_stream) == 0;
+  if (ftell(declaration_stream) == 0) {
+    fclose(declaration_stream);
+    declaration_file.discard();
+    remove(declaration_file.name.c_str());
+  } else {
+    declaration_file.commit(declaration_stream);
+  }
   declaration_stream = nullptr;
-  if (empty) {
-    remove_declaration_temp();
-    remove(declaration_file_name.c_str());
-    return;
-  }
-  if (written && closed &&
-      rename(declaration_temp.c_str(), declaration_file_name.c_str()) == 0) {
-    declaration_temp.clear();
-    return;
-  }
-  remove_declaration_temp();
-  run_message("\nCannot write %s\n", declaration_file_name.c_str());
 }
 
 static void report_project_stream(const std::string& name) {
@@ -297,7 +295,9 @@ static void read_standard_input() {
 
 // A new file named `name` followed by a unique suffix, in the same folder,
 // opened for writing with the permissions a new file of `name` would get.
-static FILE* open_temporary_beside(const std::string& name, std::string& temp) {
+FILE* file_in_place::open(const std::string& final_name) {
+  name = final_name;
+  temp.clear();
   std::string pattern = name + ".XXXXXX";
   const int fd = mkstemp(pattern.data());
   if (fd < 0) return nullptr;
@@ -330,17 +330,15 @@ void finish_run() {
     }
   }
 
-  // A graph file is written under a temporary name beside its own and
-  // renamed into place once complete, so that no run leaves half a graph.
+  // No run leaves half a graph.
   FILE* graph = nullptr;
-  std::string graph_name, graph_temp;
   if (vcg) {
     if (last_input_was_stdin || !file_argument_seen || !first_file_name) {
       graph = stdout;
     } else {
-      graph_name = replace_extension(*first_file_name, ".vcg");
+      const std::string graph_name = replace_extension(*first_file_name, ".vcg");
       // Never write the graph over the source it was named after.
-      if (graph_name != *first_file_name) graph = open_temporary_beside(graph_name, graph_temp);
+      if (graph_name != *first_file_name) graph = open_in_place(graph_file, graph_name);
       if (!graph) {
         run_message("\nCannot open %s for output\n", graph_name.c_str());
         vcg = false;
@@ -353,14 +351,7 @@ void finish_run() {
   common_consistency_stage();
   subprogram_pass();
 
-  if (graph && graph != stdout) {
-    const bool written = !ferror(graph);
-    if (fclose(graph) == 0 && written &&
-        rename(graph_temp.c_str(), graph_name.c_str()) == 0)
-      return;
-    remove(graph_temp.c_str());
-    run_message("\nCannot write %s\n", graph_name.c_str());
-  }
+  if (graph && graph != stdout) graph_file.commit(graph);
 }
 
 void print_resource_report() {
