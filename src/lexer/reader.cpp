@@ -595,8 +595,33 @@ bool echo_source_line(unsigned number) {
          (window.lookahead_printed && number == window.line_ahead);
 }
 
+// "\n %6u " and the text, built in one buffer and written at once: the
+// listing prints every line of the program this way.
+static void write_numbered_line(FILE* stream, const char* text, size_t length,
+                                unsigned number) {
+  char line[16 + MAX_LINE_LENGTH];
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = char('0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  size_t k = 0;
+  line[k++] = '\n';
+  line[k++] = ' ';
+  for (int pad = n; pad < 6; pad++) line[k++] = ' ';
+  while (n > 0) line[k++] = digits[--n];
+  line[k++] = ' ';
+  memcpy(line + k, text, length);
+  fwrite(line, 1, k + length, stream);
+}
+
 void print_source_line(FILE* stream, const char* text, size_t length,
                        unsigned number) {
+  if (!dec_tab_format() && length <= size_t(MAX_LINE_LENGTH)) {
+    write_numbered_line(stream, text, length, number);
+    return;
+  }
   fprintf(stream, "\n %6u ", number);
   size_t i = 0;
   if (dec_tab_format()) {

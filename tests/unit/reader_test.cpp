@@ -669,6 +669,29 @@ TEST_F(ReaderTest, ListingPrintsEveryLineInOrder) {
             "\n      6 C tail");
 }
 
+// The number takes six columns and grows past them; the text goes out
+// whole, NUL bytes and a line of the full kept length included.
+TEST_F(ReaderTest, NumberedLineWidths) {
+  const std::string full(MAX_LINE_LENGTH, 'x');
+  const struct {
+    unsigned number;
+    std::string text, printed;
+  } cases[] = {
+      {1, "      X = 1", "\n      1       X = 1"},
+      {0, "", "\n      0 "},
+      {999999, "C", "\n 999999 C"},
+      {1000000, "C", "\n 1000000 C"},
+      {4294967295u, "C", "\n 4294967295 C"},
+      {12, "A\0B"s, "\n     12 A\0B"s},
+      {7, full, "\n      7 " + full},
+  };
+  for (const auto& c : cases) {
+    ListCapture out;
+    print_source_line(list_stream, c.text.data(), c.text.size(), c.number);
+    EXPECT_EQ(out.text(), c.printed) << c.number;
+  }
+}
+
 TEST_F(ReaderTest, ListingInDecTabFormat) {
   opt::list = true;
   opt::source = 1;
