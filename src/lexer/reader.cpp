@@ -482,7 +482,7 @@ static void read_new_line(bool after_inline_comment) {
   }
 }
 
-void advance_char() {
+void advance_char_full() {
   window.char_before = window.char_now;
   if (window.char_ahead == EOF) {
     if (window.char_now != EOS && window.char_now != EOF) {

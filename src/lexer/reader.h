@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/options.h"
+
 // End of statement, delivered between statements.
 inline constexpr int EOS = 127;
 // A DEL byte of the source, which must not end a statement: the tokenizer
@@ -119,8 +121,36 @@ void reset_reader_for_file(FILE* in);
 // the first statement.
 void init_reader(FILE* in);
 
-// Moves the window by one character.
-void advance_char();
+// Moves the window by one character: every case (line ends, continuation
+// marks, tabs, inline comments, the end of a statement or of the input).
+void advance_char_full();
+
+// Moves the window by one character.  Most moves stay inside the lookahead
+// line, away from its end, from tabs, comments and the columns past 72; they
+// are made here, and any other goes to advance_char_full.
+inline void advance_char() {
+  reader_window& w = window;
+  const int now = w.char_ahead;
+  const unsigned col = w.col_ahead;
+  const int index = w.ahead_index + 1;
+  if (now == EOF || now == '\t' || w.char_now == EOS || col >= 72 ||
+      int(col) >= opt::columns || index >= w.lookahead_line.length) {
+    advance_char_full();
+    return;
+  }
+  const int ahead = static_cast<unsigned char>(w.lookahead_line.text[index]);
+  if (ahead == EOS || ahead == '!' || (ahead == '0' && col + 1 == 6)) {
+    advance_char_full();
+    return;
+  }
+  w.char_before = w.char_now;
+  w.char_now = now;
+  w.col_now = col;
+  w.line_now = w.line_ahead;
+  w.col_ahead = col + 1;
+  w.ahead_index = index;
+  w.char_ahead = ahead;
+}
 
 // Moves only the lookahead past white space (blanks, tabs and continuation
 // line feeds); char_before, char_now and their position stay.
