@@ -29,6 +29,7 @@ option_sets=(
   "-makedcls=1"
   "-calltree -crossref -symtab -makedcls=1"
   "-project"
+  "-nonovice -symtab -usage=333"
 )
 
 work=$(mktemp -d /tmp/scrutor-identity.XXXXXX)

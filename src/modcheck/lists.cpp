@@ -5,6 +5,7 @@
 
 #include "base/options.h"
 #include "base/run.h"
+#include "base/text_out.h"
 #include "diag/diag.h"
 #include "symtab/symtab.h"
 #include "symtab/types.h"
@@ -78,7 +79,8 @@ void warning_header(const char* unit_name) {
 int print_type_column(FILE* stream, const local_entry* e) {
   const int t = effective_type(e);
   const int32_t s = effective_size(e);
-  fprintf(stream, " %4s", type_abbrevs[t]);
+  putc(' ', stream);
+  put_right(stream, type_abbrevs[t], 4);
   if (s == 0) return 0;
   if (t == TYPE_CHARACTER && s < 2) {
     if (s == SIZE_ASSUMED) {
@@ -88,7 +90,7 @@ int print_type_column(FILE* stream, const local_entry* e) {
     fputs(" ", stream);
     return 0;
   }
-  fprintf(stream, "%d", int(s));
+  put_signed(stream, s);
   return 0;
 }
 
@@ -100,9 +102,9 @@ int print_name_list(FILE* stream, local_entry* const* entries, int n,
   for (int i = 0; i < n; i++) {
     const local_entry* e = entries[i];
     advance_column(stream, column, e);
-    fprintf(stream, "%10s", e->name);
+    put_right(stream, e->name, 10);
     if (!with_types) {
-      fprintf(stream, "%9s", "");
+      put_spaces(stream, 9);
       continue;
     }
     if (e->is_intrinsic) {
@@ -136,7 +138,8 @@ void print_usage_list(local_entry* const* entries, int n, int pattern,
       fprintf(list_stream, "%s:\n", title);
     }
     advance_column(list_stream, column, e);
-    fprintf(list_stream, "%10s%-9s", e->name, e->dummy_arg ? "*" : "");
+    put_right(list_stream, e->name, 10);
+    put_left(list_stream, e->dummy_arg ? "*" : "", 9);
     if (e->dummy_arg) dummy_listed = true;
   }
   if (dummy_listed) fputs("\n  * Dummy argument", list_stream);
@@ -151,7 +154,7 @@ int print_variables_table(local_entry* const* entries, int n) {
   for (int i = 0; i < n; i++) {
     const local_entry* e = entries[i];
     fputs(i % 4 == 0 ? "\n" : " ", list_stream);
-    fprintf(list_stream, "%10s", e->name);
+    put_right(list_stream, e->name, 10);
     if (print_type_column(list_stream, e)) adjustable = true;
     if (e->type == TYPE_UNDEF) {
       fputs("*", list_stream);
@@ -159,10 +162,12 @@ int print_variables_table(local_entry* const* entries, int n) {
     } else if (effective_size(e) == 0) {
       fputs(" ", list_stream);
     }
-    if (e->is_array)
-      fprintf(list_stream, " %ld", long(shape_dims(e->info.shape)));
-    else
+    if (e->is_array) {
+      putc(' ', list_stream);
+      put_signed(list_stream, long(shape_dims(e->info.shape)));
+    } else {
       fputs("  ", list_stream);
+    }
   }
   if (adjustable) fputs("\nchar+ indicates adjustable size", list_stream);
   fputs("\n", list_stream);

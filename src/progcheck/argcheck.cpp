@@ -5,6 +5,7 @@
 
 #include "base/options.h"
 #include "base/run.h"
+#include "base/text_out.h"
 #include "diag/diag.h"
 #include "progcheck/progcheck.h"
 #include "symtab/symtab.h"
@@ -62,14 +63,35 @@ void print_position(const char* module, const char* file, unsigned line,
   if (!file) file = "";
   if (!top_file) top_file = file;
   const bool included = std::strcmp(file, top_file) != 0;
+  FILE* out = list_stream;
   if (opt::novice) {
-    fprintf(list_stream, " in module %s line %u file %s", module, line, file);
-    if (included)
-      fprintf(list_stream, " (included at line %u in %s)", top_line, top_file);
+    fputs(" in module ", out);
+    fputs(module, out);
+    fputs(" line ", out);
+    put_unsigned(out, line);
+    fputs(" file ", out);
+    fputs(file, out);
+    if (included) {
+      fputs(" (included at line ", out);
+      put_unsigned(out, top_line);
+      fputs(" in ", out);
+      fputs(top_file, out);
+      putc(')', out);
+    }
   } else {
-    fprintf(list_stream, " in module %s of \"%s\", line %u", module, file, line);
-    if (included)
-      fprintf(list_stream, " (\"%s\", line %u)", top_file, top_line);
+    fputs(" in module ", out);
+    fputs(module, out);
+    fputs(" of \"", out);
+    fputs(file, out);
+    fputs("\", line ", out);
+    put_unsigned(out, line);
+    if (included) {
+      fputs(" (\"", out);
+      fputs(top_file, out);
+      fputs("\", line ", out);
+      put_unsigned(out, top_line);
+      putc(')', out);
+    }
   }
 }
 

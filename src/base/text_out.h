@@ -1,0 +1,47 @@
+// Pieces of output written without a format string to interpret: the
+// listings and reports print a great many short names and numbers, and
+// these write the same characters as "%s", "%*s", "%-*s", "%u" and "%ld".
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+
+inline void put_spaces(FILE* stream, int n) {
+  static const char blanks[] = "                                ";
+  constexpr int room = int(sizeof blanks) - 1;
+  for (; n > room; n -= room) fwrite(blanks, 1, room, stream);
+  if (n > 0) fwrite(blanks, 1, size_t(n), stream);
+}
+
+// "%*s": the text right-aligned in `width` columns (never cut).
+inline void put_right(FILE* stream, const char* text, int width) {
+  const int n = int(std::strlen(text));
+  put_spaces(stream, width - n);
+  fwrite(text, 1, size_t(n), stream);
+}
+
+// "%-*s": the text left-aligned in `width` columns (never cut).
+inline void put_left(FILE* stream, const char* text, int width) {
+  const int n = int(std::strlen(text));
+  fwrite(text, 1, size_t(n), stream);
+  put_spaces(stream, width - n);
+}
+
+inline void put_unsigned(FILE* stream, unsigned long value) {
+  char digits[24];
+  int n = 0;
+  do {
+    digits[sizeof digits - 1 - n++] = char('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  fwrite(digits + sizeof digits - n, 1, size_t(n), stream);
+}
+
+inline void put_signed(FILE* stream, long value) {
+  if (value < 0) {
+    putc('-', stream);
+    put_unsigned(stream, 0ul - static_cast<unsigned long>(value));
+  } else {
+    put_unsigned(stream, static_cast<unsigned long>(value));
+  }
+}

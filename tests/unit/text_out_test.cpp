@@ -1,0 +1,54 @@
+#include "base/text_out.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// What `write` puts on a stream.
+template <class F>
+std::string written(F write) {
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* f = open_memstream(&buf, &len);
+  write(f);
+  fclose(f);
+  std::string s(buf, len);
+  free(buf);
+  return s;
+}
+
+template <class... A>
+std::string printed(const char* format, A... args) {
+  char buf[256];
+  const int n = snprintf(buf, sizeof buf, format, args...);
+  return std::string(buf, size_t(n));
+}
+
+// Each writer gives the characters of the format it stands for, widths
+// below, at and above the text's length and beyond the blanks kept at hand.
+TEST(TextOut, WritesWhatTheFormatsWould) {
+  const char* texts[] = {"", "X", "NAME", "TENLETTERS", "ELEVENCHARS"};
+  const int widths[] = {0, 1, 4, 9, 10, 40, 70};
+  for (const char* t : texts) {
+    for (const int w : widths) {
+      EXPECT_EQ(written([&](FILE* f) { put_right(f, t, w); }), printed("%*s", w, t))
+          << t << " " << w;
+      EXPECT_EQ(written([&](FILE* f) { put_left(f, t, w); }), printed("%-*s", w, t))
+          << t << " " << w;
+    }
+  }
+  for (const int n : {-3, 0, 1, 32, 33, 100})
+    EXPECT_EQ(written([&](FILE* f) { put_spaces(f, n); }),
+              std::string(size_t(n > 0 ? n : 0), ' '));
+  for (const unsigned long v : {0ul, 7ul, 10ul, 999999ul, 4294967295ul, ULONG_MAX})
+    EXPECT_EQ(written([&](FILE* f) { put_unsigned(f, v); }), printed("%lu", v));
+  for (const long v : {0l, -1l, 42l, -1000l, LONG_MAX, LONG_MIN})
+    EXPECT_EQ(written([&](FILE* f) { put_signed(f, v); }), printed("%ld", v));
+}
+
+}  // namespace
