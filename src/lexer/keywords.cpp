@@ -3,8 +3,8 @@
 #include "base/token.h"
 #include "lexer/tokenizer.h"
 
-// Sorted by name: the matching narrows the table one character at a time
-// by binary search.
+// Sorted by name: the matching narrows the table one character at a time,
+// each step keeping the entries that have the character read at its place.
 const keyword_entry keyword_table[KEYWORD_COUNT] = {
     {"ACCEPT", tok_ACCEPT, KW_S | KW_E},
     {"ASSIGN", tok_ASSIGN, KW_S | KW_N | KW_E | KW_L},
@@ -113,26 +113,15 @@ bool narrow_keyword_range(int pos, char c, int* first, int* last) {
     return true;
   }
   // Within the range the entries agree up to pos, so they are sorted by
-  // their character at pos: find the first one not below `want` ...
-  int lo = *first, hi = *last + 1;
-  while (lo < hi) {
-    const int mid = (lo + hi) / 2;
-    if (char_at(mid, pos) < want)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
+  // their character at pos.  Past the first character a range holds a few
+  // entries: find the first one not below `want` and the last one equal to
+  // it by walking them.
+  int lo = *first;
+  while (lo <= *last && char_at(lo, pos) < want) lo++;
   if (lo > *last || char_at(lo, pos) != want) return false;
-  // ... and the first one above it.
-  int lo2 = lo, hi2 = *last + 1;
-  while (lo2 < hi2) {
-    const int mid = (lo2 + hi2) / 2;
-    if (char_at(mid, pos) <= want)
-      lo2 = mid + 1;
-    else
-      hi2 = mid;
-  }
+  int hi = lo;
+  while (hi < *last && char_at(hi + 1, pos) == want) hi++;
   *first = lo;
-  *last = lo2 - 1;
+  *last = hi;
   return true;
 }

@@ -217,14 +217,15 @@ TEST_F(KeywordTest, KeywordIndexFindsEveryTableEntry) {
     found++;
   }
   EXPECT_EQ(found, KEYWORD_COUNT);
-  // The matching narrows by binary search: the table must stay sorted.
+  // The matching narrows a sorted range: the table must stay sorted.
   for (int i = 1; i < KEYWORD_COUNT; i++)
     EXPECT_LT(std::string(keyword_table[i - 1].name),
               std::string(keyword_table[i].name));
 }
 
 // Narrowing the whole table by a first character (which has a table of its
-// own) and a later one (a binary search) gives the entries a scan finds.
+// own) and a later one (a walk over the range) gives the entries a scan
+// finds.
 TEST(KeywordTable, NarrowingGivesTheEntriesThatMatch) {
   for (const std::string prefix : {"", "E", "EN", "DO", "Q"}) {
     for (int c = 1; c < 256; c++) {
