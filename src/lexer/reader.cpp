@@ -531,7 +531,7 @@ void advance_char_full() {
   if (window.char_ahead == '0' && window.col_ahead == MARK_COLUMN) window.char_ahead = ' ';
 }
 
-void skip_blanks_ahead() {
+void skip_blanks_ahead_full() {
   const int before = window.char_before, now = window.char_now;
   const unsigned line = window.line_now, col = window.col_now;
   // The window does not move past an EOS here, so no statement begins.

@@ -153,8 +153,15 @@ inline void advance_char() {
 }
 
 // Moves only the lookahead past white space (blanks, tabs and continuation
-// line feeds); char_before, char_now and their position stay.
-void skip_blanks_ahead();
+// line feeds); char_before, char_now and their position stay.  Most
+// tokens have no blank after them: the full skip is called only when one
+// stands ahead.
+void skip_blanks_ahead_full();
+inline void skip_blanks_ahead() {
+  const int c = window.char_ahead;
+  if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')
+    skip_blanks_ahead_full();
+}
 
 // After the whole file has been consumed: echoes the last line with a
 // listing.
