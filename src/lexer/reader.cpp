@@ -532,6 +532,24 @@ void advance_char_full() {
 }
 
 void skip_blanks_ahead_full() {
+  // Blanks inside the lookahead line, away from its end and from the
+  // columns past 72, move only the lookahead: the window's own character
+  // and position are put back below anyway, and a blank leaves no other
+  // trace (tabs do, and go the full way).
+  reader_window& w = window;
+  while (w.char_ahead == ' ') {
+    const unsigned next_col = w.col_ahead + 1;
+    const int index = w.ahead_index + 1;
+    if (next_col > 72 || int(next_col) > opt::columns || index >= w.lookahead_line.length)
+      break;
+    const int ahead = static_cast<unsigned char>(w.lookahead_line.text[index]);
+    if (ahead == EOS || ahead == '!' || (ahead == '0' && next_col == MARK_COLUMN)) break;
+    w.col_ahead = next_col;
+    w.ahead_index = index;
+    w.char_ahead = ahead;
+  }
+  if (!is_white(w.char_ahead)) return;
+
   const int before = window.char_before, now = window.char_now;
   const unsigned line = window.line_now, col = window.col_now;
   // The window does not move past an EOS here, so no statement begins.
