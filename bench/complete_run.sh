@@ -30,9 +30,7 @@ for arg in "$@"; do
   esac
 done
 realcode=${REALCODE:-/work/realcode}
-# Warnings are the business of the normal build: at -O3 GCC 12 reports
-# overlaps in some string concatenations that cannot happen.
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSCRUTOR_BENCH=ON -DSCRUTOR_WERROR=OFF > /dev/null
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSCRUTOR_BENCH=ON -DSCRUTOR_WERROR=ON > /dev/null
 cmake --build "$dir" -j 4 --target frontend_bench scrutor > /dev/null
 if [[ -n ${SCRUTOR:-} ]]; then
   program=$(realpath "$SCRUTOR")

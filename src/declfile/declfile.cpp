@@ -115,9 +115,9 @@ std::string size_text(int t, int32_t s, const local_entry* e) {
     return "*(*)";
   if (e->size_expression && t == TYPE_CHARACTER) {
     const char* len = effective_size_text(e);
-    if (len) return capped("*" + name_text(len));
+    if (len) return capped(std::string("*").append(name_text(len)));
   }
-  if (s > 0 && s != standard_size_of[t]) return "*" + std::to_string(s);
+  if (s > 0 && s != standard_size_of[t]) return std::string("*").append(std::to_string(s));
   return "";
 }
 
@@ -343,8 +343,8 @@ void emit_parameter_statement(const local_entry* e) {
   begin_statement(statement_kind::parameter, 0, "PARAMETER", 0, "");
   const char* value =
       e->info.param && e->info.param->text ? e->info.param->text : "";
-  std::string text = "(" + name_text(e->name) + " = " +
-                     capped(name_text(value)) + ")";
+  std::string text("(");
+  text.append(name_text(e->name)).append(" = ").append(capped(name_text(value))).append(")");
   put_parameter_text(text);
   end_line();
 }

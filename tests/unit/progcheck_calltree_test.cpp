@@ -298,7 +298,7 @@ TEST_F(CallTreeTest, UnprunedTreeOfACompleteCycleEnds) {
   const int n = 12;
   std::vector<global_entry*> s;
   global_entry* m = main_program("MAIN");
-  for (int i = 0; i < n; i++) s.push_back(define(("S" + std::to_string(10 + i)).c_str()));
+  for (int i = 0; i < n; i++) s.push_back(define(std::string("S").append(std::to_string(10 + i)).c_str()));
   calls(m, {s[0]});
   for (int i = 0; i < n; i++)
     calls(s[size_t(i)], {s[size_t((i + 1) % n)], s[size_t((i + 2) % n)], s[size_t((i + 3) % n)],
