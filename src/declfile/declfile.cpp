@@ -342,7 +342,7 @@ void put_parameter_text(const std::string& text) {
 void emit_parameter_statement(const local_entry* e) {
   begin_statement(statement_kind::parameter, 0, "PARAMETER", 0, "");
   const char* value =
-      e->info.param && e->info.param->text ? e->info.param->text : "";
+      e->param_value && e->param_value->text ? e->param_value->text : "";
   std::string text("(");
   text.append(name_text(e->name)).append(" = ").append(capped(name_text(value))).append(")");
   put_parameter_text(text);
@@ -592,9 +592,9 @@ void generate_declarations(int unit_slot) {
     const int count = local_entry_count();
     n = 0;
     for (int i = 0; i < count; i++)
-      if (table[i].is_parameter && table[i].info.param) work[n++] = &table[i];
+      if (table[i].is_parameter && table[i].param_value) work[n++] = &table[i];
     std::stable_sort(work, work + n, [](const local_entry* a, const local_entry* b) {
-      return a->info.param->seq_num < b->info.param->seq_num;
+      return a->param_value->seq_num < b->param_value->seq_num;
     });
     title = "Parameter variables";
     emit_statements(work, n, 0, nullptr, &title);

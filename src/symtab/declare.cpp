@@ -372,6 +372,7 @@ void declare_parameter(const token_rec& name, const token_rec& value) {
   param_info* p = alloc_param_info();
   p->seq_num = next_param_seq_num();
   e->info.param = p;
+  e->param_value = p;
   switch (effective_type(e)) {
     case TYPE_INTEGER:
       p->value.integer = const_int_value(&value);

@@ -132,6 +132,10 @@ struct local_entry {
     token_list* member_list;  // common block, namelist, after END: the
                               // record holding every member in source order
   } text_ref;
+  // The value of a PARAMETER statement, kept apart from `info`: a name
+  // can be marked a constant without one (after an error), and `info` is
+  // taken over by what the unit does with the name later.
+  param_info* param_value;
   local_entry* equiv_next;  // equivalence ring; a new entry points to itself
   int32_t size;
   uint8_t type : 4;  // declared type, TYPE_UNDEF when undeclared

@@ -114,12 +114,12 @@ int32_t const_int_value(const token_rec* t) {
     const int64_t slot = t->value.integer;
     const local_entry* e =
         slot >= 0 && slot < HASH_SIZE ? hash_table[slot].local : nullptr;
-    if (!e || !e->is_parameter || !e->info.param) {
+    if (!e || !e->is_parameter || !e->param_value) {
       report(finding::symbolic_constant_required, t->line, t->col);
       return 0;
     }
     // Only an integer constant stores an integer value.
-    return effective_type(e) == TYPE_INTEGER ? e->info.param->value.integer : 0;
+    return effective_type(e) == TYPE_INTEGER ? e->param_value->value.integer : 0;
   }
   if (t->attr & attr_constant_expr) {
     report(finding::constant_not_evaluated, t->line, t->col);

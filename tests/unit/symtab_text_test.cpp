@@ -251,12 +251,12 @@ TEST_F(TokenOpsTest, ConstantValues) {
   local_entry* e =
       add_local_entry(int(n->value.integer), TYPE_INTEGER, CLASS_VAR);
   e->is_parameter = true;
-  e->info.param = alloc_param_info();
-  e->info.param->value.integer = 250;
-  e->info.param->seq_num = next_param_seq_num();
+  e->info.param = e->param_value = alloc_param_info();
+  e->param_value->value.integer = 250;
+  e->param_value->seq_num = next_param_seq_num();
   n->attr = attr_name | attr_evaluable | attr_constant_expr | attr_value_known;
   EXPECT_EQ(const_int_value(n), 250);
-  EXPECT_EQ(e->info.param->seq_num, 1);
+  EXPECT_EQ(e->param_value->seq_num, 1);
   EXPECT_EQ(next_param_seq_num(), 2);
 
   {
