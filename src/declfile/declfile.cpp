@@ -436,13 +436,6 @@ void emit_list_statement(const local_entry* b, statement_kind kind) {
     namelist_written = true;
 }
 
-void sort_entries(local_entry** entries, int n) {
-  std::stable_sort(entries, entries + n,
-                   [](const local_entry* a, const local_entry* b) {
-                     return strcmp(a->name, b->name) < 0;
-                   });
-}
-
 // The entries of the local table that `wanted` accepts, sorted by name.
 template <typename Wanted>
 int select(Wanted wanted) {
@@ -451,7 +444,7 @@ int select(Wanted wanted) {
   int n = 0;
   for (int i = 0; i < count; i++)
     if (wanted(table[i])) work[n++] = &table[i];
-  sort_entries(work, n);
+  sort_by_name(work, n);
   return n;
 }
 
@@ -495,7 +488,7 @@ void common_blocks() {
     }
     // The COMMON statement keeps the source order of the members.
     std::copy(members, members + n, ring_work);
-    sort_entries(ring_work, n);
+    sort_by_name(ring_work, n);
     emit_type_statements(ring_work, n, "Common variables");
     if (!undeclared_only()) emit_list_statement(blocks[b], statement_kind::common);
     int r = 0;
@@ -503,7 +496,7 @@ void common_blocks() {
       for_each_in_ring(members[i], [&](local_entry* p) {
         if (p != members[i] && r < LOCSYMTABSZ) ring_work[r++] = p;
       });
-    sort_entries(ring_work, r);
+    sort_by_name(ring_work, r);
     emit_type_statements(ring_work, r, "Equivalenced common variables");
   }
 }

@@ -1,6 +1,5 @@
 #include "modcheck/lists.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "base/options.h"
@@ -50,12 +49,6 @@ bool listed_in_usage(const local_entry* e, int pattern) {
 }
 
 }  // namespace
-
-void sort_by_name(local_entry** entries, int n) {
-  std::sort(entries, entries + n, [](const local_entry* a, const local_entry* b) {
-    return std::strcmp(a->name, b->name) < 0;
-  });
-}
 
 void reset_warning_lines() { unit_warning_lines = 0; }
 

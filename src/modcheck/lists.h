@@ -1,16 +1,13 @@
 // The pieces the end-of-module checks and the symbol-table listing are
 // printed with: name lists in columns, usage lists, the type column, the
-// variables table, the per-unit warning header and the sort by name.
+// variables table and the per-unit warning header (the sort by name is the
+// symbol table's).
 #pragma once
 
 #include <cstdio>
 
 #include "symtab/records.h"
-
-// Sorts entries in ascending strcmp order of their names.  Within one list
-// the names are unique, except that a name can be both a common block and
-// something else; such twins print alike, so their order never shows.
-void sort_by_name(local_entry** entries, int n);
+#include "symtab/symtab.h"
 
 // The per-unit warning header.  Starts one warning line on list_stream:
 // "\nWarning: " inside a symbol-table listing, else the unit's header on

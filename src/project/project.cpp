@@ -446,6 +446,15 @@ void read_item_attributes(item_attributes& a) {
   read_flags(8, a.flags);
 }
 
+// What an argument and a common variable both take from their attributes.
+template <class Item>
+void set_item_shape(Item& x, const item_attributes& a) {
+  x.storage_class = uint8_t(a.storage_class & 0xF);
+  x.type = uint8_t(a.type & 0xF);
+  x.size = int32_t(a.size);
+  x.shape_code = make_shape_code(int32_t(a.elts), int(a.dims));
+}
+
 void add_callee(global_entry* module, global_entry* g) {
   if (module->link.callees && module->link.callees->callee == g) return;
   callee_node* node = alloc_callee_node();
@@ -577,10 +586,7 @@ void read_list(global_entry* g, bool entry_mode, arg_list_head**& link,
         previous && previous->arg_count >= i ? previous->arg_items[i - 1].name
                                              : nullptr;
     x.name = shared_text(name, before);
-    x.storage_class = uint8_t(a.storage_class & 0xF);
-    x.type = uint8_t(a.type & 0xF);
-    x.size = int32_t(a.size);
-    x.shape_code = make_shape_code(int32_t(a.elts), int(a.dims));
+    set_item_shape(x, a);
     x.can_receive = a.flags[0] != 0;
     x.is_set = a.flags[1] != 0;
     x.is_assigned = a.flags[2] != 0;
@@ -703,10 +709,7 @@ void read_common_record() {
                              ? previous->var_items[i - 1].name
                              : nullptr;
     v.name = shared_text(var, before);
-    v.storage_class = uint8_t(a.storage_class & 0xF);
-    v.type = uint8_t(a.type & 0xF);
-    v.size = int32_t(a.size);
-    v.shape_code = make_shape_code(int32_t(a.elts), int(a.dims));
+    set_item_shape(v, a);
     v.is_used = a.flags[0] != 0;
     v.is_set = a.flags[1] != 0;
     v.read_before_set = a.flags[2] != 0;

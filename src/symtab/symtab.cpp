@@ -1,5 +1,6 @@
 #include "symtab/symtab.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/run.h"
@@ -308,4 +309,10 @@ void record_unit_resource_use() {
   raise_to(maxima.text_ptrs, c.text_ptrs);
   raise_to(maxima.local_symbols, static_cast<unsigned long>(local_count));
   maxima.global_symbols = static_cast<unsigned long>(global_count);
+}
+
+void sort_by_name(local_entry** entries, int n) {
+  std::stable_sort(entries, entries + n, [](const local_entry* a, const local_entry* b) {
+    return std::strcmp(a->name, b->name) < 0;
+  });
 }

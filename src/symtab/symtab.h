@@ -86,6 +86,11 @@ global_entry* add_global_entry(int slot, int type, int storage_class);
 // The tables in table order.
 local_entry* local_table();
 int local_entry_count();
+
+// Sorts entries in ascending strcmp order of their names.  Within one list
+// the names are unique, except that a name can be both a common block and
+// something else; such twins keep their order.
+void sort_by_name(local_entry** entries, int n);
 global_entry* global_table();
 int global_entry_count();
 

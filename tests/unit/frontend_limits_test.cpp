@@ -34,20 +34,15 @@ namespace {
 std::string run(const std::string& source, bool as_include = false,
                 const std::string& settings = "") {
   const std::string text = "*FUZZ X" + settings + "\n" + source;
-  char* buf = nullptr;
-  size_t len = 0;
-  FILE* out = open_memstream(&buf, &len);
-  fuzz_set_listing(out);
+  StreamCapture out;
+  fuzz_set_listing(out.stream());
   const auto* data = reinterpret_cast<const uint8_t*>(text.data());
   if (as_include)
     fuzz_include_file(data, text.size());
   else
     fuzz_source_file(data, text.size());
   fuzz_set_listing(nullptr);
-  fclose(out);
-  std::string listing(buf, len);
-  free(buf);
-  return listing;
+  return out.text();
 }
 
 // The summary that ends every file read.

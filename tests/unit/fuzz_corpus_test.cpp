@@ -19,6 +19,7 @@
 #include "driver/driver.h"
 #include "fuzz_support.h"
 #include "symtab/symtab.h"
+#include "test_support.h"
 
 namespace {
 
@@ -41,16 +42,11 @@ std::string read_bytes(const fs::path& p) {
 
 // What one run of the input printed.
 std::string listing_of(void (*run)(const uint8_t*, size_t), const std::string& input) {
-  char* buf = nullptr;
-  size_t len = 0;
-  FILE* out = open_memstream(&buf, &len);
-  fuzz_set_listing(out);
+  StreamCapture out;
+  fuzz_set_listing(out.stream());
   run(reinterpret_cast<const uint8_t*>(input.data()), input.size());
   fuzz_set_listing(nullptr);
-  fclose(out);
-  std::string text(buf, len);
-  free(buf);
-  return text;
+  return out.text();
 }
 
 class FuzzCorpusTest : public ::testing::Test {

@@ -19,26 +19,6 @@
 
 namespace {
 
-// Text written to a stream of its own (the graph).
-class StreamCapture {
- public:
-  StreamCapture() { stream_ = open_memstream(&buf_, &len_); }
-  ~StreamCapture() {
-    fclose(stream_);
-    free(buf_);
-  }
-  FILE* stream() { return stream_; }
-  std::string text() {
-    fflush(stream_);
-    return std::string(buf_, len_);
-  }
-
- private:
-  FILE* stream_;
-  char* buf_ = nullptr;
-  size_t len_ = 0;
-};
-
 class CallTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,4 +1,4 @@
-// Helpers for unit tests: capture what goes to the listing stream.
+// Helpers for unit tests: capture what goes to a stream or to the listing.
 #pragma once
 
 #include <cstdio>
@@ -9,27 +9,38 @@
 #include "base/options.h"
 #include "lexer/reader.h"
 
-// Redirects list_stream into memory for the lifetime of the object.
-class ListCapture {
+// A stream writing into memory for the lifetime of the object.
+class StreamCapture {
  public:
-  ListCapture() {
-    saved_ = list_stream;
-    list_stream = open_memstream(&buf_, &len_);
-  }
-  ~ListCapture() {
-    fclose(list_stream);
-    list_stream = saved_;
+  StreamCapture() { stream_ = open_memstream(&buf_, &len_); }
+  ~StreamCapture() {
+    fclose(stream_);
     free(buf_);
   }
+  StreamCapture(const StreamCapture&) = delete;
+  StreamCapture& operator=(const StreamCapture&) = delete;
+  FILE* stream() { return stream_; }
   std::string text() {
-    fflush(list_stream);
+    fflush(stream_);
     return std::string(buf_, len_);
   }
 
  private:
-  FILE* saved_;
+  FILE* stream_;
   char* buf_ = nullptr;
   size_t len_ = 0;
+};
+
+// Redirects list_stream into memory for the lifetime of the object.
+class ListCapture {
+ public:
+  ListCapture() : saved_(list_stream) { list_stream = capture_.stream(); }
+  ~ListCapture() { list_stream = saved_; }
+  std::string text() { return capture_.text(); }
+
+ private:
+  FILE* saved_;
+  StreamCapture capture_;
 };
 
 // A source text for the reader, held in a temporary file; the reader reads

@@ -7,19 +7,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "test_support.h"
+
 namespace {
 
 // What `write` puts on a stream.
 template <class F>
 std::string written(F write) {
-  char* buf = nullptr;
-  size_t len = 0;
-  FILE* f = open_memstream(&buf, &len);
-  write(f);
-  fclose(f);
-  std::string s(buf, len);
-  free(buf);
-  return s;
+  StreamCapture out;
+  write(out.stream());
+  return out.text();
 }
 
 template <class... A>
