@@ -7,6 +7,11 @@
 # Each input is timed with the default checks, with
 # -calltree -crossref -symtab -makedcls=1 and with
 # -list -symtab -calltree -crossref -makedcls=1, all output to /dev/null.
+# The forms that write declaration files run twice: once replacing the
+# files the run before wrote, and once ("new files") after those files were
+# removed (outside the timed part).  Replacing a file by renaming over it is
+# the slower of the two on ext4, which starts writing the new file's data
+# back at the rename.
 # The commands take turns (wc, then each form of the checker, then wc
 # again ...) for N repetitions (default 7); the figures are the median wall
 # time of each and the median, over the repetitions, of its ratio to the
@@ -42,7 +47,9 @@ trap 'rm -rf "$work"' EXIT
 
 forms=("default|" \
        "calltree crossref symtab makedcls|-calltree -crossref -symtab -makedcls=1" \
-       "list symtab calltree crossref makedcls|-list -symtab -calltree -crossref -makedcls=1")
+       "  new files|fresh -calltree -crossref -symtab -makedcls=1" \
+       "list symtab calltree crossref makedcls|-list -symtab -calltree -crossref -makedcls=1" \
+       "  new files|fresh -list -symtab -calltree -crossref -makedcls=1")
 
 # seconds CMD...: the wall time of one run of CMD, output discarded.
 seconds() {
@@ -76,6 +83,10 @@ bench() {
     echo "$wc_us" >> "$work/$name.wc"
     for ((i = 0; i < ${#forms[@]}; i++)); do
       local options=${forms[i]#*|} us
+      if [[ $options == fresh* ]]; then
+        options=${options#fresh }
+        (cd "$where" && find . -name '*.dcl' -delete)
+      fi
       # shellcheck disable=SC2086
       us=$(cd "$where" && seconds "$program" $options "$@")
       echo "$us" >> "$work/$name.$i"
