@@ -25,7 +25,13 @@
 
 %define api.prefix {grammar_}
 %define api.pure full
-%define api.value.type {token_rec}
+/* The value stack holds pointers to records kept in parser_values
+   (parser/value_records.h); each token, and each reduction that builds a
+   value of its own, takes a record there.  $$ starts as $1, the same record,
+   so an action that changes $$ and then reads $1 (directly or through a
+   function that takes both) first gives $$ a copy of its own
+   (value_copy). */
+%define api.value.type {token_rec*}
 /* The token codes come from base/tokens.def (through base/token.h); Bison's
    own enumeration of them gets a prefix so that the two do not collide. */
 %define api.token.prefix {gram_}
@@ -62,6 +68,7 @@ static bool trace_option() { return opt::yydebug; }
 #include "lexer/include.h"
 #include "lexer/tokenizer.h"
 #include "parser/units.h"
+#include "parser/value_records.h"
 #include "exprtype/tree.h"
 #include "exprtype/assignment.h"
 #include "exprtype/exprtype.h"
@@ -92,6 +99,20 @@ static bool io_internal_list_reported = false;
 
 // The statement being parsed began with a statement function head.
 static bool stmt_function_head = false;
+
+// $$ as a record of its own holding a copy of `from`.
+static token_rec* value_copy(const token_rec* from) { return parser_values.copy(*from); }
+
+// The value of an empty rule, used by the rules above it: a cleared record
+// (its $$ would otherwise be whatever pointer lies just above the stack
+// top).
+static token_rec* new_value() { return parser_values.fresh(); }
+
+// At the end of a statement no record is in use but the lookahead's, when
+// one has been read.
+static void recycle_values(int lookahead, token_rec** lookahead_value) {
+  parser_values.recycle(lookahead == gram_GRAMMAR_EMPTY ? nullptr : lookahead_value);
+}
 
 static bool is_name_record(const token_rec& r) { return (r.attr & attr_name) != 0; }
 
@@ -215,7 +236,7 @@ static void implicit_range(const token_rec& first, const token_rec& last) {
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 10000
 
-static int grammar_lex(token_rec* value);
+static int grammar_lex(token_rec** value);
 static void grammar_error(const char* message);
 
 // Attribute bits the grammar keeps in a record's attr.
@@ -322,11 +343,20 @@ static void mark_used_if_name(const token_rec& e) {
   if (e.attr & attr_name) note_used(e);
 }
 
-// A binary operator: typed, and its tree built over the operands.
+// A binary operator: typed, and its tree built over the operands.  The
+// result may be the left operand's own record: the typing reads the left
+// operand after it has written its result, so it writes into a record of
+// its own first.
 static void binary_op(const token_rec& left, const token_rec& op,
                       const token_rec& right, token_rec& result) {
   token_rec* node = make_tree_node(op, &left, &right);
-  binary_expr_type(left, op, right, result);
+  token_rec typed;
+  typed.value = left.value;
+  binary_expr_type(left, op, right, typed);
+  result.token_code = typed.token_code;
+  result.size = typed.size;
+  result.attr = typed.attr;
+  result.value = typed.value;
   result.left = node;
 }
 
@@ -548,7 +578,9 @@ source_file
 
 statement_list
     : statement                                                  /* 3 */
+        { $$ = nullptr; recycle_values(yychar, &yylval); }
     | statement_list statement                                   /* 4 */
+        { $$ = nullptr; recycle_values(yychar, &yylval); }
     ;
 
 statement
@@ -580,7 +612,7 @@ stmt_body
     | block_stmt                                                 /* 15 */
         { block_statement_done(); }
     | error tok_EOS                                              /* 16 */
-        { $$.line = parsing.stmt_first_token.line; failed_statement_done();
+        { $$ = value_copy($1); $$->line = parsing.stmt_first_token.line; failed_statement_done();
           modes.complex_context = false;
           in_assignment_rhs = false;
           modes.format_mode = false;
@@ -611,7 +643,7 @@ end_stmt
 
 include_stmt
     : tok_INCLUDE tok_string tok_EOS                             /* 24 */
-        { report_at(finding::include_statement, $1); start_include_file(std::string($2.value.text ? $2.value.text : "", size_t($2.size > 0 ? $2.size : 0)), $1.line); }
+        { report_at(finding::include_statement, *$1); start_include_file(std::string($2->value.text ? $2->value.text : "", size_t($2->size > 0 ? $2->size : 0)), $1->line); }
     ;
 
 specification_stmt
@@ -691,9 +723,9 @@ block_opening_stmt
     : logical_if_stmt                                            /* 67 */
     | block_if_stmt                                              /* 68 */
     | do_stmt                                                    /* 69 */
-        { if ($1.attr & attr_nonstd_do) report_at(finding::do_enddo, $1); }
+        { if ($1->attr & attr_nonstd_do) report_at(finding::do_enddo, *$1); }
     | end_do_stmt                                                /* 70 */
-        { report_at(finding::do_enddo, $1); }
+        { report_at(finding::do_enddo, *$1); }
     ;
 
 block_continuing_stmt
@@ -706,19 +738,19 @@ block_continuing_stmt
 
 program_unit_start
     : %empty                                                     /* 74 */
-        { end_unit_if_open(&$0); }
+        { end_unit_if_open($0); }
     ;
 
 program_stmt
     : tok_PROGRAM program_unit_start symbolic_name tok_EOS       /* 75 */
-        { open_unit_with(TYPE_PROGRAM, 0, nullptr, $3, nullptr); }
+        { open_unit_with(TYPE_PROGRAM, 0, nullptr, *$3, nullptr); }
     ;
 
 entry_stmt
     : tok_ENTRY symbolic_name tok_EOS                            /* 76 */
-        { declare_entry($2, nullptr, unit.open_unit); }
+        { declare_entry(*$2, nullptr, unit.open_unit); }
     | tok_ENTRY symbolic_name '(' dummy_arg_list_opt ')' tok_EOS /* 77 */
-        { declare_entry($2, &$4, unit.open_unit); }
+        { declare_entry(*$2, $4, unit.open_unit); }
     ;
 
 function_stmt
@@ -727,15 +759,15 @@ function_stmt
 
 function_header
     : typed_function_handle symbolic_name tok_EOS                /* 79 */
-        { open_unit_with(decl_type, decl_size, decl_len_text, $2, nullptr); missing_parentheses_after($2); }
+        { open_unit_with(decl_type, decl_size, decl_len_text, *$2, nullptr); missing_parentheses_after(*$2); }
     | typed_function_handle symbolic_name '(' dummy_arg_list_opt ')'
         tok_EOS                                                    /* 80 */
-        { open_unit_with(decl_type, decl_size, decl_len_text, $2, &$4); }
+        { open_unit_with(decl_type, decl_size, decl_len_text, *$2, $4); }
     | untyped_function_handle symbolic_name tok_EOS              /* 81 */
-        { open_unit_with(TYPE_UNDEF, 0, nullptr, $2, nullptr); missing_parentheses_after($2); }
+        { open_unit_with(TYPE_UNDEF, 0, nullptr, *$2, nullptr); missing_parentheses_after(*$2); }
     | untyped_function_handle symbolic_name '(' dummy_arg_list_opt ')'
         tok_EOS                                                    /* 82 */
-        { open_unit_with(TYPE_UNDEF, 0, nullptr, $2, &$4); }
+        { open_unit_with(TYPE_UNDEF, 0, nullptr, *$2, $4); }
     ;
 
 typed_function_handle
@@ -748,7 +780,7 @@ untyped_function_handle
 
 function_keyword
     : tok_FUNCTION                                               /* 85 */
-        { end_unit_if_open(&$1); }
+        { end_unit_if_open($1); }
     ;
 
 type_spec
@@ -763,49 +795,49 @@ subroutine_stmt
 
 subroutine_header
     : subroutine_keyword symbolic_name tok_EOS                   /* 90 */
-        { open_unit_with(TYPE_SUBROUTINE, 0, nullptr, $2, nullptr); }
+        { open_unit_with(TYPE_SUBROUTINE, 0, nullptr, *$2, nullptr); }
     | subroutine_keyword symbolic_name '(' dummy_arg_list_opt ')'
         tok_EOS                                                    /* 91 */
-        { open_unit_with(TYPE_SUBROUTINE, 0, nullptr, $2, &$4); }
+        { open_unit_with(TYPE_SUBROUTINE, 0, nullptr, *$2, $4); }
     ;
 
 subroutine_keyword
     : tok_SUBROUTINE                                             /* 92 */
-        { end_unit_if_open(&$1); }
+        { end_unit_if_open($1); }
     ;
 
 dummy_arg_list_opt
     : %empty                                                     /* 93 */
-        { $$.next = nullptr; }
+        { $$ = new_value(); $$->next = nullptr; }
     | dummy_arg_list                                             /* 94 */
     ;
 
 dummy_arg_list
     : dummy_arg                                                  /* 95 */
-        { $$.next = prepend_token(nullptr, $1); }
+        { $$->next = prepend_token(nullptr, *$1); }
     | dummy_arg_list ',' dummy_arg                               /* 96 */
-        { $$.next = prepend_token($1.next, $3); }
+        { $$->next = prepend_token($1->next, *$3); }
     ;
 
 dummy_arg
     : symbolic_name                                              /* 97 */
-        { declare_dummy_arg($1); primary_from_name($1, $$); }
+        { declare_dummy_arg(*$1); primary_from_name(*$1, *$$); }
     | '*'                                                        /* 98 */
-        { make_label_record($$); }
+        { make_label_record(*$$); }
     ;
 
 block_data_stmt
     : block_data_keyword tok_EOS                                 /* 99 */
-        { open_unnamed_block_data($1); }
+        { open_unnamed_block_data(*$1); }
     | block_data_keyword symbolic_name tok_EOS                   /* 100 */
-        { open_unit_with(TYPE_BLOCKDATA, 0, nullptr, $2, nullptr); }
+        { open_unit_with(TYPE_BLOCKDATA, 0, nullptr, *$2, nullptr); }
     ;
 
 block_data_keyword
     : tok_BLOCK tok_DATA                                         /* 101 */
-        { end_unit_if_open(&$1); }
+        { end_unit_if_open($1); }
     | tok_BLOCKDATA                                              /* 102 */
-        { end_unit_if_open(&$1); }
+        { end_unit_if_open($1); }
     ;
 
 /* ---- DIMENSION, EQUIVALENCE, COMMON, NAMELIST -------------------------- */
@@ -821,29 +853,29 @@ array_declarator_list
 
 array_declarator
     : symbolic_name '(' dim_bound_list ')'                       /* 106 */
-        { declare_array($1, $3); }
+        { declare_array(*$1, *$3); }
     ;
 
 dim_bound_list
     : dim_bound                                                  /* 107 */
-        { $$.token_code = 1; $$.attr = $1.attr; $$.next = prepend_token(nullptr, $1); }
+        { $$ = value_copy($1); $$->token_code = 1; $$->attr = $1->attr; $$->next = prepend_token(nullptr, *$1); }
     | dim_bound_list ',' dim_bound                               /* 108 */
         {
-          $$.token_code = $1.token_code + 1;
-          $$.attr = multiply_extents($1.attr, $3.attr);
-          $$.next = prepend_token($1.next, $3);
+          $$->token_code = $1->token_code + 1;
+          $$->attr = multiply_extents($1->attr, $3->attr);
+          $$->next = prepend_token($1->next, *$3);
         }
     ;
 
 dim_bound
     : dim_bound_expr                                             /* 109 */
-        { $$.attr = known_integer($1); }
+        { $$->attr = known_integer(*$1); }
     | dim_bound_expr ':' dim_bound_expr                          /* 110 */
-        { $$.attr = bound_extent($1, $3); $$.left = make_tree_node($2, &$1, &$3); }
+        { $$ = value_copy($1); $$->attr = bound_extent(*$1, *$3); $$->left = make_tree_node(*$2, $1, $3); }
     | '*'                                                        /* 111 */
-        { $$.attr = 0; $$.left = nullptr; }
+        { $$->attr = 0; $$->left = nullptr; }
     | dim_bound_expr ':' '*'                                     /* 112 */
-        { $$.attr = 0; $$.left = make_tree_node($2, &$1, &$3); }
+        { $$ = value_copy($1); $$->attr = 0; $$->left = make_tree_node(*$2, $1, $3); }
     ;
 
 equivalence_start
@@ -861,18 +893,18 @@ equivalence_set_list
 
 equivalence_item_list
     : equivalence_item ',' equivalence_item                      /* 117 */
-        { declare_equivalence($1, $3); }
+        { declare_equivalence(*$1, *$3); }
     | equivalence_item_list ',' equivalence_item                 /* 118 */
-        { declare_equivalence($1, $3); }
+        { declare_equivalence(*$1, *$3); }
     ;
 
 equivalence_item
     : symbolic_name                                              /* 119 */
-        { ensure_local($1); }
+        { ensure_local(*$1); }
     | equivalence_array_element                                  /* 120 */
-        { ensure_local($1); }
+        { ensure_local(*$1); }
     | equivalence_substring                                      /* 121 */
-        { ensure_local($1); }
+        { ensure_local(*$1); }
     ;
 
 equivalence_array_element
@@ -887,17 +919,17 @@ equivalence_substring
 common_stmt
     : tok_COMMON common_var_list tok_EOS                         /* 125 */
         {
-          const token_rec blank = made_up_name($1, "%BLANK");
-          declare_common_block(blank, &$2, unit.stmt_line);
-          trailing_comma_at($2);
+          const token_rec blank = made_up_name(*$1, "%BLANK");
+          declare_common_block(blank, $2, unit.stmt_line);
+          trailing_comma_at(*$2);
         }
     | tok_COMMON named_common_list tok_EOS                       /* 126 */
-        { trailing_comma_at($2); }
+        { trailing_comma_at(*$2); }
     | tok_COMMON common_var_list named_common_list tok_EOS       /* 127 */
         {
-          const token_rec blank = made_up_name($1, "%BLANK");
-          declare_common_block(blank, &$2, unit.stmt_line);
-          trailing_comma_at($3);
+          const token_rec blank = made_up_name(*$1, "%BLANK");
+          declare_common_block(blank, $2, unit.stmt_line);
+          trailing_comma_at(*$3);
         }
     ;
 
@@ -909,48 +941,48 @@ named_common_list
 
 named_common_group
     : common_block_name common_var_list                          /* 130 */
-        { declare_common_block($1, &$2, unit.stmt_line); $$ = $2; }
+        { declare_common_block(*$1, $2, unit.stmt_line); $$ = $2; }
     ;
 
 common_block_name
     : '/' symbolic_name '/'                                      /* 131 */
         { $$ = $2; }
     | '/' '/'                                                    /* 132 */
-        { $$ = made_up_name($1, "%BLANK"); }
+        { *$$ = made_up_name(*$1, "%BLANK"); }
     | tok_concat                                                 /* 133 */
-        { $$ = made_up_name($1, "%BLANK"); }
+        { *$$ = made_up_name(*$1, "%BLANK"); }
     ;
 
 common_var_list
     : common_var_item                                            /* 134 */
-        { $$.next = prepend_token(nullptr, $1); }
+        { $$->next = prepend_token(nullptr, *$1); }
     | common_var_list common_var_item                            /* 135 */
-        { missing_comma_before($1, $2); append_list_item($$, $2); }
+        { missing_comma_before(*$1, *$2); append_list_item(*$$, *$2); }
     ;
 
 common_var_item
     : common_var                                                 /* 136 */
-        { $$.attr &= ~attr_comma_follows; }
+        { $$->attr &= ~attr_comma_follows; }
     | common_var ','                                             /* 137 */
-        { $$.attr |= attr_comma_follows; }
+        { $$->attr |= attr_comma_follows; }
     ;
 
 common_var
     : symbolic_name                                              /* 138 */
-        { declare_common_var($1); primary_from_name($1, $$); }
+        { declare_common_var(*$1); primary_from_name(*$1, *$$); }
     | array_declarator                                           /* 139 */
-        { declare_common_var($1); primary_from_name($1, $$); }
+        { declare_common_var(*$1); primary_from_name(*$1, *$$); }
     ;
 
 namelist_stmt
     : tok_NAMELIST namelist_group_list tok_EOS                   /* 140 */
         {
-          if ($2.attr & attr_comma_follows) {
-            const char* name = slot_name(int($2.value.integer));
-            report(finding::trailing_comma, $2.line,
-                   $2.col + unsigned(name ? strlen(name) : 0));
+          if ($2->attr & attr_comma_follows) {
+            const char* name = slot_name(int($2->value.integer));
+            report(finding::trailing_comma, $2->line,
+                   $2->col + unsigned(name ? strlen(name) : 0));
           }
-          report_at(finding::namelist, $1);
+          report_at(finding::namelist, *$1);
         }
     ;
 
@@ -964,10 +996,10 @@ namelist_group
     : namelist_group_name namelist_var_list                      /* 143 */
         {
           // The chain is newest first until the namelist keeps it.
-          const token_rec last = $2.next ? *$2.next : $2;
-          declare_namelist($1, &$2, unit.stmt_line);
-          $$ = last;
-          $$.next = nullptr;
+          const token_rec last = $2->next ? *$2->next : *$2;
+          declare_namelist(*$1, $2, unit.stmt_line);
+          *$$ = last;
+          $$->next = nullptr;
         }
     ;
 
@@ -978,16 +1010,16 @@ namelist_group_name
 
 namelist_var_list
     : namelist_var_item                                          /* 145 */
-        { $$.next = prepend_token(nullptr, $1); }
+        { $$->next = prepend_token(nullptr, *$1); }
     | namelist_var_list namelist_var_item                        /* 146 */
-        { missing_comma_before($1, $2); append_list_item($$, $2); }
+        { missing_comma_before(*$1, *$2); append_list_item(*$$, *$2); }
     ;
 
 namelist_var_item
     : symbolic_name                                              /* 147 */
-        { ensure_local($1); primary_from_name($1, $$); $$.attr &= ~attr_comma_follows; }
+        { ensure_local(*$1); primary_from_name(*$1, *$$); $$->attr &= ~attr_comma_follows; }
     | symbolic_name ','                                          /* 148 */
-        { ensure_local($1); primary_from_name($1, $$); $$.attr |= attr_comma_follows; }
+        { ensure_local(*$1); primary_from_name(*$1, *$$); $$->attr |= attr_comma_follows; }
     ;
 
 /* ---- Type statements --------------------------------------------------- */
@@ -1003,7 +1035,7 @@ arith_type_spec
     : sizable_type_name                                          /* 153 */
         { decl_size = 0; decl_len_text = nullptr; }
     | sizable_type_name '*' nonzero_unsigned_int                 /* 154 */
-        { decl_size = length_of($3); decl_len_text = nullptr; report_at(finding::type_size, $3); }
+        { decl_size = length_of(*$3); decl_len_text = nullptr; report_at(finding::type_size, *$3); }
     | fixed_type_name                                            /* 155 */
     ;
 
@@ -1024,11 +1056,11 @@ fixed_type_name
     | tok_DOUBLEPRECISION                                        /* 161 */
         { decl_type = TYPE_DOUBLE; decl_size = 0; decl_len_text = nullptr; }
     | tok_DOUBLE tok_COMPLEX                                     /* 162 */
-        { decl_type = TYPE_DCOMPLEX; decl_size = 0; decl_len_text = nullptr; report_at(finding::double_complex_type, $1); }
+        { decl_type = TYPE_DCOMPLEX; decl_size = 0; decl_len_text = nullptr; report_at(finding::double_complex_type, *$1); }
     | tok_DOUBLECOMPLEX                                          /* 163 */
-        { decl_type = TYPE_DCOMPLEX; decl_size = 0; decl_len_text = nullptr; report_at(finding::double_complex_type, $1); }
+        { decl_type = TYPE_DCOMPLEX; decl_size = 0; decl_len_text = nullptr; report_at(finding::double_complex_type, *$1); }
     | tok_BYTE                                                   /* 164 */
-        { decl_type = TYPE_INTEGER; decl_size = 1; decl_len_text = nullptr; report_at(finding::byte_type, $1); }
+        { decl_type = TYPE_INTEGER; decl_size = 1; decl_len_text = nullptr; report_at(finding::byte_type, *$1); }
     ;
 
 character_keyword
@@ -1045,10 +1077,10 @@ character_keyword
 character_spec_with_len
     : character_keyword '*' len_spec                             /* 166 */
         {
-          decl_size = length_of($3);
-          decl_len_adjustable = $3.len_star_flag;
-          decl_len_is_expr = $3.len_expr_flag;
-          decl_len_text = length_text($3);
+          decl_size = length_of(*$3);
+          decl_len_adjustable = $3->len_star_flag;
+          decl_len_is_expr = $3->len_expr_flag;
+          decl_len_text = length_text(*$3);
         }
     ;
 
@@ -1059,9 +1091,9 @@ arith_decl_list
 
 arith_decl_item
     : symbolic_name                                              /* 169 */
-        { declare_var_type($1, decl_type, decl_size, decl_len_text); }
+        { declare_var_type(*$1, decl_type, decl_size, decl_len_text); }
     | array_declarator                                           /* 170 */
-        { declare_var_type($1, decl_type, decl_size, decl_len_text); }
+        { declare_var_type(*$1, decl_type, decl_size, decl_len_text); }
     ;
 
 char_decl_list
@@ -1071,13 +1103,13 @@ char_decl_list
 
 char_decl_item
     : symbolic_name                                              /* 173 */
-        { take_spec_length_flags($1); declare_var_type($1, decl_type, decl_size, decl_len_text); }
+        { take_spec_length_flags(*$1); declare_var_type(*$1, decl_type, decl_size, decl_len_text); }
     | symbolic_name '*' len_spec                                 /* 174 */
-        { declare_with_own_length($1, $3); }
+        { declare_with_own_length(*$1, *$3); }
     | array_declarator                                           /* 175 */
-        { take_spec_length_flags($1); declare_var_type($1, decl_type, decl_size, decl_len_text); }
+        { take_spec_length_flags(*$1); declare_var_type(*$1, decl_type, decl_size, decl_len_text); }
     | array_declarator '*' len_spec                              /* 176 */
-        { declare_with_own_length($1, $3); }
+        { declare_with_own_length(*$1, *$3); }
     ;
 
 /* ---- IMPLICIT, lengths, PARAMETER, EXTERNAL, INTRINSIC, POINTER, SAVE -- */
@@ -1092,7 +1124,7 @@ implicit_stmt
         {
           modes.implicit_mode = false;
           if (unit.implicit_none_seen)
-            report_at(finding::implicit_after_implicit_none, $1);
+            report_at(finding::implicit_after_implicit_none, *$1);
           else
             unit.implicit_seen = true;
         }
@@ -1100,9 +1132,9 @@ implicit_stmt
         {
           modes.implicit_mode = false;
           if (unit.implicit_seen) {
-            report_at(finding::implicit_none_after_implicit, $1);
+            report_at(finding::implicit_none_after_implicit, *$1);
           } else {
-            report_at(finding::implicit_none, $2);
+            report_at(finding::implicit_none, *$2);
             unit.implicit_none_seen = true;
           }
         }
@@ -1138,43 +1170,44 @@ letter_range_list
 
 letter_range
     : tok_letter                                                 /* 187 */
-        { nonalphabetic_letter($1, $1); implicit_range($1, $1); }
+        { nonalphabetic_letter(*$1, *$1); implicit_range(*$1, *$1); }
     | tok_letter '-' tok_letter                                  /* 188 */
         {
           // One report for the range, at its first nonalphabetic letter.
-          const token_rec& at = is_alphabetic($1) ? $3 : $1;
-          if (!nonalphabetic_letter($1, at)) nonalphabetic_letter($3, at);
-          implicit_range($1, $3);
+          const token_rec& at = is_alphabetic(*$1) ? *$3 : *$1;
+          if (!nonalphabetic_letter(*$1, at)) nonalphabetic_letter(*$3, at);
+          implicit_range(*$1, *$3);
         }
     ;
 
 len_spec
     : '(' '*' ')'                                                /* 189 */
         {
-          $$.value.integer = -1;
-          $$.len_star_flag = true;
-          $$.len_expr_flag = false;
-          $$.left = make_tree_node($1, &$2, nullptr);
+          $$ = value_copy($1);
+          $$->value.integer = -1;
+          $$->len_star_flag = true;
+          $$->len_expr_flag = false;
+          $$->left = make_tree_node(*$1, $2, nullptr);
         }
     | nonzero_unsigned_int                                       /* 190 */
-        { $$.len_star_flag = $$.len_expr_flag = false; }
+        { $$->len_star_flag = $$->len_expr_flag = false; }
     | '(' int_const_expr ')'                                     /* 191 */
         {
-          $$ = $2;
-          $$.len_expr_flag = true;
-          $$.len_star_flag = false;
-          if ($$.value.integer < 1) {
-            report(finding::invalid_length, $2.line, $2.col);
-            $$.value.integer = 1;
+          $$ = value_copy($2);
+          $$->len_expr_flag = true;
+          $$->len_star_flag = false;
+          if ($$->value.integer < 1) {
+            report(finding::invalid_length, $2->line, $2->col);
+            $$->value.integer = 1;
           }
-          $$.left = make_tree_node($1, &$2, nullptr);
+          $$->left = make_tree_node(*$1, $2, nullptr);
         }
     ;
 
 parameter_stmt
     : tok_PARAMETER '(' parameter_defn_list ')' tok_EOS          /* 192 */
     | tok_PARAMETER parameter_defn_list tok_EOS                  /* 193 */
-        { report_at(finding::parameter_noparen, $1); }
+        { report_at(finding::parameter_noparen, *$1); }
     ;
 
 parameter_defn_list
@@ -1190,9 +1223,10 @@ parameter_name_done
 parameter_defn
     : symbolic_name parameter_name_done '=' parameter_expr       /* 197 */
         {
-          declare_parameter($1, $4);
-          primary_from_name($1, $$);
-          assignment_type($$, $3, $4);
+          $$ = value_copy($1);
+          declare_parameter(*$1, *$4);
+          primary_from_name(*$1, *$$);
+          assignment_type(*$$, *$3, *$4);
           modes.complex_context = false;
         }
     ;
@@ -1203,9 +1237,9 @@ external_stmt
 
 external_name_list
     : symbolic_name                                              /* 199 */
-        { declare_external($1); }
+        { declare_external(*$1); }
     | external_name_list ',' symbolic_name                       /* 200 */
-        { declare_external($3); }
+        { declare_external(*$3); }
     ;
 
 intrinsic_stmt
@@ -1214,14 +1248,14 @@ intrinsic_stmt
 
 intrinsic_name_list
     : symbolic_name                                              /* 202 */
-        { declare_intrinsic($1); }
+        { declare_intrinsic(*$1); }
     | intrinsic_name_list ',' symbolic_name                      /* 203 */
-        { declare_intrinsic($3); }
+        { declare_intrinsic(*$3); }
     ;
 
 pointer_stmt
     : tok_POINTER pointer_pair_list tok_EOS                      /* 204 */
-        { report_at(finding::pointer, $1); }
+        { report_at(finding::pointer, *$1); }
     ;
 
 pointer_pair_list
@@ -1237,17 +1271,17 @@ pointer_name
     : symbolic_name                                              /* 208 */
         {
           // A pointer already declared integer keeps its declaration.
-          const local_entry* e = hash_table[$1.value.integer].local;
+          const local_entry* e = hash_table[$1->value.integer].local;
           if (!e || e->type != TYPE_INTEGER)
-            declare_var_type($1, TYPE_INTEGER, opt::wordsize_in_force, nullptr);
+            declare_var_type(*$1, TYPE_INTEGER, opt::wordsize_in_force, nullptr);
         }
     ;
 
 pointee
     : symbolic_name                                              /* 209 */
-        { note_set($1); note_used($1); }
+        { note_set(*$1); note_used(*$1); }
     | array_declarator                                           /* 210 */
-        { note_set($1); note_used($1); }
+        { note_set(*$1); note_used(*$1); }
     ;
 
 save_stmt
@@ -1263,9 +1297,9 @@ save_item_list
 
 save_item
     : symbolic_name                                              /* 215 */
-        { declare_saved_var($1); }
+        { declare_saved_var(*$1); }
     | '/' symbolic_name '/'                                      /* 216 */
-        { declare_saved_common($2); }
+        { declare_saved_common(*$2); }
     ;
 
 /* ---- DATA -------------------------------------------------------------- */
@@ -1302,7 +1336,7 @@ data_target_list
 
 data_target
     : assignment_target                                          /* 226 */
-        { note_set($1); }
+        { note_set(*$1); }
     | data_implied_do                                            /* 227 */
     ;
 
@@ -1319,13 +1353,13 @@ data_value
 data_repeat
     : nonzero_unsigned_int                                       /* 232 */
     | symbolic_name                                              /* 233 */
-        { note_parameter_used($1); }
+        { note_parameter_used(*$1); }
     ;
 
 data_constant
     : data_literal                                               /* 234 */
     | symbolic_name                                              /* 235 */
-        { note_parameter_used($1); }
+        { note_parameter_used(*$1); }
     ;
 
 data_implied_do_list
@@ -1335,14 +1369,14 @@ data_implied_do_list
 
 data_implied_do_item
     : array_element_target                                       /* 238 */
-        { note_set($1); }
+        { note_set(*$1); }
     | data_implied_do                                            /* 239 */
     ;
 
 data_implied_do
     : '(' data_implied_do_list ',' symbolic_name '='
         data_implied_do_bounds ')'                                 /* 240 */
-        { note_implied_do_index($4); }
+        { note_implied_do_index(*$4); }
     ;
 
 data_implied_do_bounds
@@ -1360,11 +1394,11 @@ assignment_rhs_start
 assignment_rhs_end
     : %empty                                                     /* 244 */
         {
-          const token_rec& target = $-3;
+          const token_rec& target = *$-3;
           if (!(target.attr & (attr_lvalue | attr_stmt_function)))
             report_at(finding::not_assignable, target);
           else
-            assignment_type(target, $-2, $0);
+            assignment_type(target, *$-2, *$0);
           modes.complex_context = false;
           in_assignment_rhs = false;
         }
@@ -1374,7 +1408,7 @@ assignment_stmt
     : assignment_target '=' assignment_rhs_start expr assignment_rhs_end
         tok_EOS                                                    /* 245 */
         {
-          if (($1.attr & attr_stmt_function) && unit.stmt_level < ORDER_EXECUTABLE)
+          if (($1->attr & attr_stmt_function) && unit.stmt_level < ORDER_EXECUTABLE)
             clear_used_before_set();
         }
     ;
@@ -1388,7 +1422,7 @@ assignment_target
 
 assign_stmt
     : tok_ASSIGN label_start label_ref tok_TO variable_name tok_EOS /* 250 */
-        { note_integer_var($5); }
+        { note_integer_var(*$5); }
     ;
 
 unconditional_goto_stmt
@@ -1402,11 +1436,11 @@ computed_goto_stmt
 
 assigned_goto_stmt
     : goto_keyword symbolic_name tok_EOS                         /* 254 */
-        { note_integer_var_read($2); }
+        { note_integer_var_read(*$2); }
     | goto_keyword symbolic_name '(' goto_label_list ')' tok_EOS /* 255 */
-        { note_integer_var_read($2); }
+        { note_integer_var_read(*$2); }
     | goto_keyword symbolic_name ',' '(' goto_label_list ')' tok_EOS /* 256 */
-        { note_integer_var_read($2); }
+        { note_integer_var_read(*$2); }
     ;
 
 goto_keyword
@@ -1425,19 +1459,19 @@ arithmetic_if_stmt
     : if_handle label_start label_ref ',' label_start label_ref ','
         label_start label_ref tok_EOS                              /* 261 */
         {
-          require_type($1, {TYPE_INTEGER, TYPE_REAL, TYPE_DOUBLE},
+          require_type(*$1, {TYPE_INTEGER, TYPE_REAL, TYPE_DOUBLE},
                        finding::arithmetic_if_type);
         }
     ;
 
 logical_if_stmt
     : if_handle executable_stmt                                  /* 262 */
-        { require_type($1, {TYPE_LOGICAL}, finding::logical_expression_required); }
+        { require_type(*$1, {TYPE_LOGICAL}, finding::logical_expression_required); }
     ;
 
 block_if_stmt
     : if_handle tok_THEN tok_EOS                                 /* 263 */
-        { require_type($1, {TYPE_LOGICAL}, finding::logical_expression_required); }
+        { require_type(*$1, {TYPE_LOGICAL}, finding::logical_expression_required); }
     ;
 
 if_condition_start
@@ -1449,7 +1483,7 @@ if_handle
     : tok_IF '(' if_condition_start expr ')'                     /* 265 */
         {
           $$ = $4;
-          mark_used_if_name($4);
+          mark_used_if_name(*$4);
           modes.complex_context = false;
           window.stmt_start_mode = true;
         }
@@ -1467,7 +1501,7 @@ else_if_condition_start
 else_if_condition_end
     : %empty                                                     /* 268 */
         {
-          mark_used_if_name($-1);
+          mark_used_if_name(*$-1);
           modes.complex_context = false;
           window.stmt_start_mode = true;
         }
@@ -1476,7 +1510,7 @@ else_if_condition_end
 else_if_stmt
     : tok_ELSEIF '(' else_if_condition_start expr ')'
         else_if_condition_end tok_THEN tok_EOS                     /* 269 */
-        { require_type($4, {TYPE_LOGICAL}, finding::logical_expression_required); }
+        { require_type(*$4, {TYPE_LOGICAL}, finding::logical_expression_required); }
     ;
 
 else_stmt
@@ -1491,13 +1525,13 @@ end_if_stmt
 do_stmt
     : do_handle variable_name '=' loop_bounds tok_EOS            /* 273 */
         {
-          if (!($2.attr & attr_lvalue)) {
-            report_at(finding::index_not_assignable, $2);
+          if (!($2->attr & attr_lvalue)) {
+            report_at(finding::index_not_assignable, *$2);
           } else {
-            note_set($2);
-            note_used($2);
+            note_set(*$2);
+            note_used(*$2);
           }
-          check_do_types($2, $3, $4);
+          check_do_types(*$2, *$3, *$4);
         }
     ;
 
@@ -1510,9 +1544,9 @@ do_stmt
     : do_handle tok_WHILE '(' do_while_condition_start expr ')' tok_EOS
                                                                    /* 275 */
         {
-          mark_used_if_name($5);
+          mark_used_if_name(*$5);
           modes.complex_context = false;
-          $$.attr |= attr_nonstd_do;
+          $$->attr |= attr_nonstd_do;
         }
     ;
 
@@ -1524,9 +1558,9 @@ dowhile_condition_start
 do_stmt
     : tok_DOWHILE '(' dowhile_condition_start expr ')' tok_EOS   /* 277 */
         {
-          mark_used_if_name($4);
+          mark_used_if_name(*$4);
           modes.complex_context = false;
-          $$.attr |= attr_nonstd_do;
+          $$->attr |= attr_nonstd_do;
         }
     ;
 
@@ -1535,7 +1569,7 @@ do_handle
     | tok_DO label_start label_ref ','                           /* 279 */
     | tok_DO label_start                                         /* 280 */
         {
-          $$.attr |= attr_nonstd_do;
+          $$->attr |= attr_nonstd_do;
           modes.integer_only_context = false;
         }
     ;
@@ -1543,13 +1577,13 @@ do_handle
 loop_bounds
     : do_bound_expr ',' do_bound_expr                            /* 281 */
         {
-          const token_rec* bounds[] = {&$1, &$3};
-          $$.token_code = bounds_type(bounds, 2);
+          const token_rec* bounds[] = {$1, $3};
+          $$->token_code = bounds_type(bounds, 2);
         }
     | do_bound_expr ',' do_bound_expr ',' do_bound_expr          /* 282 */
         {
-          const token_rec* bounds[] = {&$1, &$3, &$5};
-          $$.token_code = bounds_type(bounds, 3);
+          const token_rec* bounds[] = {$1, $3, $5};
+          $$->token_code = bounds_type(bounds, 3);
         }
     ;
 
@@ -1574,7 +1608,7 @@ stop_code
     : %empty                                                     /* 288 */
     | tok_integer_const                                          /* 289 */
     | symbolic_name                                              /* 290 */
-        { note_used($1); }
+        { note_used(*$1); }
     | tok_string                                                 /* 291 */
     ;
 
@@ -1623,9 +1657,9 @@ read_keyword
 
 accept_stmt
     : tok_ACCEPT format_id tok_EOS                               /* 304 */
-        { report_at(finding::accept_type, $1); }
+        { report_at(finding::accept_type, *$1); }
     | tok_ACCEPT format_id ',' io_list tok_EOS                   /* 305 */
-        { report_at(finding::accept_type, $1); }
+        { report_at(finding::accept_type, *$1); }
     ;
 
 print_stmt
@@ -1649,7 +1683,7 @@ print_stmt
 
 type_out_stmt
     : tok_TYPE format_id tok_EOS                                 /* 310 */
-        { report_at(finding::accept_type, $1); }
+        { report_at(finding::accept_type, *$1); }
     ;
 
 type_list_start
@@ -1665,7 +1699,7 @@ type_list_end
 type_out_stmt
     : tok_TYPE format_id ',' type_list_start io_list type_list_end
         tok_EOS                                                    /* 313 */
-        { report_at(finding::accept_type, $1); }
+        { report_at(finding::accept_type, *$1); }
     ;
 
 control_info_list
@@ -1677,32 +1711,32 @@ control_info_list
           if (!io_internal_list_reported && io_internal_file && io_list_directed &&
               (modes.stmt_class_now == tok_READ || modes.stmt_class_now == tok_WRITE)) {
             io_internal_list_reported = true;
-            report(finding::internal_list_io, $3.line, $3.col);
+            report(finding::internal_list_io, $3->line, $3->col);
           }
         }
     ;
 
 control_info_item
     : symbolic_name '=' unit_id                                  /* 316 */
-        { check_io_control_item($1, $3, io_statement_code()); }
+        { check_io_control_item(*$1, *$3, io_statement_code()); }
     | unit_id                                                    /* 317 */
-        { positional_io_item($1); }
+        { positional_io_item(*$1); }
     ;
 
 open_info_list
     : unit_id                                                    /* 318 */
-        { if ($1.token_code != '*') mark_used_if_name($1); io_item_count++; }
+        { if ($1->token_code != '*') mark_used_if_name(*$1); io_item_count++; }
     | symbolic_name '=' unit_id                                  /* 319 */
-        { check_io_control_item($1, $3, io_statement_code()); io_item_count++; }
+        { check_io_control_item(*$1, *$3, io_statement_code()); io_item_count++; }
     | open_info_list ',' open_info_item                          /* 320 */
         { io_item_count++; }
     ;
 
 open_info_item
     : symbolic_name '=' unit_id                                  /* 321 */
-        { check_io_control_item($1, $3, io_statement_code()); }
+        { check_io_control_item(*$1, *$3, io_statement_code()); }
     | symbolic_name                                              /* 322 */
-        { check_io_keyword_item($1); }
+        { check_io_keyword_item(*$1); }
     ;
 
 io_list
@@ -1713,7 +1747,7 @@ io_list
 io_item
     : expr                                                       /* 325 */
         {
-          const token_rec item = $1;
+          const token_rec item = *$1;
           if (is_name_record(item)) {
             if (modes.stmt_class_now == tok_READ || modes.stmt_class_now == tok_ACCEPT)
               note_set(item);
@@ -1727,9 +1761,9 @@ io_item
 io_implied_do
     : '(' io_list ',' variable_name '=' loop_bounds ')'          /* 327 */
         {
-          const token_rec index = $4;
+          const token_rec index = *$4;
           if (!(index.attr & attr_lvalue))
-            report(finding::index_not_assignable, $4.line, $4.col);
+            report(finding::index_not_assignable, $4->line, $4->col);
           else
             note_implied_do_index(index);
         }
@@ -1765,7 +1799,7 @@ inquire_stmt
 
 backspace_stmt
     : backspace_keyword unit_id tok_EOS                          /* 334 */
-        { if ($2.token_code != '*') mark_used_if_name($2); }
+        { if ($2->token_code != '*') mark_used_if_name(*$2); }
     | backspace_keyword '(' control_info_list ')' tok_EOS        /* 335 */
     ;
 
@@ -1776,7 +1810,7 @@ backspace_keyword
 
 endfile_stmt
     : endfile_keyword unit_id tok_EOS                            /* 337 */
-        { if ($2.token_code != '*') mark_used_if_name($2); }
+        { if ($2->token_code != '*') mark_used_if_name(*$2); }
     | endfile_keyword '(' control_info_list ')' tok_EOS          /* 338 */
     ;
 
@@ -1789,7 +1823,7 @@ endfile_keyword
 
 rewind_stmt
     : rewind_keyword unit_id tok_EOS                             /* 341 */
-        { if ($2.token_code != '*') mark_used_if_name($2); }
+        { if ($2->token_code != '*') mark_used_if_name(*$2); }
     | rewind_keyword '(' control_info_list ')' tok_EOS           /* 342 */
     ;
 
@@ -1805,7 +1839,7 @@ unit_id
 
 format_id
     : char_expr                                                  /* 346 */
-        { mark_used_if_name($1); }
+        { mark_used_if_name(*$1); }
     | '*'                                                        /* 347 */
     ;
 
@@ -1856,7 +1890,7 @@ format_separator
     | ':'                                                        /* 366 */
     | '.'                                                        /* 367 */
     | format_dollar                                              /* 368 */
-        { report_at(finding::format_dollarsign, $1); }
+        { report_at(finding::format_dollarsign, *$1); }
     ;
 
 format_dollar
@@ -1881,7 +1915,7 @@ variable_format_end
 
 variable_format_expr
     : '<' variable_format_start int_expr variable_format_end '>' /* 375 */
-        { report_at(finding::variable_format, $1); }
+        { report_at(finding::variable_format, *$1); }
     ;
 
 /* ---- Statement functions, CALL, RETURN, function references ------------ */
@@ -1891,22 +1925,22 @@ stmt_function_head
         {
           stmt_function_head = true;
           check_stmt_order(parsing.stmt_first_token, ORDER_DATA);
-          declare_stmt_function($1, &$3);
-          primary_from_name($1, $$);
+          declare_stmt_function(*$1, $3);
+          primary_from_name(*$1, *$$);
         }
     ;
 
 stmt_function_arg_list_opt
     : %empty                                                     /* 377 */
-        { $$.next = nullptr; }
+        { $$ = new_value(); $$->next = nullptr; }
     | stmt_function_arg_list                                     /* 378 */
     ;
 
 stmt_function_arg_list
     : stmt_function_arg                                          /* 379 */
-        { $$.next = prepend_token(nullptr, $1); }
+        { $$->next = prepend_token(nullptr, *$1); }
     | stmt_function_arg_list ',' stmt_function_arg               /* 380 */
-        { $$.next = prepend_token($1.next, $3); }
+        { $$->next = prepend_token($1->next, *$3); }
     ;
 
 stmt_function_arg
@@ -1915,7 +1949,7 @@ stmt_function_arg
 
 call_no_args
     : %empty                                                     /* 382 */
-        { call_subroutine($0, nullptr); modes.complex_context = false; }
+        { call_subroutine(*$0, nullptr); modes.complex_context = false; }
     ;
 
 call_stmt
@@ -1924,7 +1958,7 @@ call_stmt
 
 call_empty_args
     : %empty                                                     /* 384 */
-        { call_subroutine($-2, nullptr); modes.complex_context = false; }
+        { call_subroutine(*$-2, nullptr); modes.complex_context = false; }
     ;
 
 call_stmt
@@ -1933,7 +1967,7 @@ call_stmt
 
 call_args_end
     : %empty                                                     /* 386 */
-        { call_subroutine($-3, &$-1); modes.complex_context = false; }
+        { call_subroutine(*$-3, $-1); modes.complex_context = false; }
     ;
 
 call_stmt
@@ -1947,62 +1981,63 @@ call_handle
 
 call_arg_list
     : call_arg                                                   /* 389 */
-        { $$.next = prepend_token(nullptr, $1); $$.left = nullptr; }
+        { $$->next = prepend_token(nullptr, *$1); $$->left = nullptr; }
     | call_arg_list ',' call_arg                                 /* 390 */
-        { $$.next = prepend_token($1.next, $3); }
+        { $$->next = prepend_token($1->next, *$3); }
     ;
 
 call_arg
     : expr                                                       /* 391 */
         {
-          if ($1.attr & attr_name) {
-            note_actual_arg($1);
-            note_used($1);
+          if ($1->attr & attr_name) {
+            note_actual_arg(*$1);
+            note_used(*$1);
           }
         }
     | '*' label_start label_ref                                  /* 392 */
-        { make_label_record($$); }
+        { make_label_record(*$$); }
     ;
 
 return_stmt
     : tok_RETURN tok_EOS                                         /* 393 */
-        { check_return(unit.open_unit, $1); }
+        { check_return(unit.open_unit, *$1); }
     | tok_RETURN int_expr tok_EOS                                /* 394 */
-        { check_return(unit.open_unit, $1); }
+        { check_return(unit.open_unit, *$1); }
     ;
 
 function_reference
     : function_name '(' actual_arg_list_opt ')'                  /* 395 */
         {
-          restore_complex_context($1);
-          restore_rhs_context($1);
-          token_rec* args = $3.next ? &$3 : nullptr;
-          call_function($1, args);
-          function_result_type($1, args, $$);
-          $$.left = make_call_node($2, $1, args ? args->next : nullptr);
+          $$ = value_copy($1);
+          restore_complex_context(*$1);
+          restore_rhs_context(*$1);
+          token_rec* args = $3->next ? $3 : nullptr;
+          call_function(*$1, args);
+          function_result_type(*$1, args, *$$);
+          $$->left = make_call_node(*$2, *$1, args ? args->next : nullptr);
         }
     ;
 
 function_name
     : scalar_name                                                /* 396 */
         {
-          save_complex_context($$);
+          save_complex_context(*$$);
           modes.complex_context = true;
-          save_rhs_context($$);
+          save_rhs_context(*$$);
         }
     ;
 
 actual_arg_list_opt
     : %empty                                                     /* 397 */
-        { $$.token_code = TYPE_UNDEF; $$.next = nullptr; $$.left = nullptr; }
+        { $$ = new_value(); $$->token_code = TYPE_UNDEF; $$->next = nullptr; $$->left = nullptr; }
     | actual_arg_list                                            /* 398 */
     ;
 
 actual_arg_list
     : expr                                                       /* 399 */
-        { $$.next = prepend_token(nullptr, $1); $$.left = nullptr; }
+        { $$->next = prepend_token(nullptr, *$1); $$->left = nullptr; }
     | actual_arg_list ',' expr                                   /* 400 */
-        { $$.next = prepend_token($1.next, $3); }
+        { $$->next = prepend_token($1->next, *$3); }
     ;
 
 /* ---- Expressions ------------------------------------------------------- */
@@ -2010,14 +2045,14 @@ actual_arg_list
 parameter_expr
     : expr                                                       /* 401 */
         {
-          const int type = expr_type($1);
+          const int type = expr_type(*$1);
           if (type != TYPE_UNDEF) {
             if (type > TYPE_CHARACTER) {
-              report(finding::parameter_type_expected, $1.line, $1.col);
-            } else if (!($1.attr & attr_constant_expr)) {
-              report(finding::constant_expression_expected, $1.line, $1.col);
-            } else if (!($1.attr & attr_evaluable)) {
-              report(finding::param_intrinsic, $1.line, $1.col);
+              report(finding::parameter_type_expected, $1->line, $1->col);
+            } else if (!($1->attr & attr_constant_expr)) {
+              report(finding::constant_expression_expected, $1->line, $1->col);
+            } else if (!($1->attr & attr_evaluable)) {
+              report(finding::param_intrinsic, $1->line, $1->col);
             }
           }
         }
@@ -2025,75 +2060,75 @@ parameter_expr
 
 expr
     : log_equiv_expr                                             /* 402 */
-        { $$.next = nullptr; }
+        { $$->next = nullptr; }
     ;
 
 log_equiv_expr
     : log_disjunct                                               /* 403 */
     | expr tok_EQV log_disjunct                                  /* 404 */
-        { binary_op($1, $2, $3, $$); }
+        { binary_op(*$1, *$2, *$3, *$$); }
     | expr tok_NEQV log_disjunct                                 /* 405 */
-        { binary_op($1, $2, $3, $$); }
+        { binary_op(*$1, *$2, *$3, *$$); }
     ;
 
 log_disjunct
     : log_term                                                   /* 406 */
     | log_disjunct tok_OR log_term                               /* 407 */
-        { binary_op($1, $2, $3, $$); }
+        { binary_op(*$1, *$2, *$3, *$$); }
     ;
 
 log_term
     : log_factor                                                 /* 408 */
     | log_term tok_AND log_factor                                /* 409 */
-        { binary_op($1, $2, $3, $$); }
+        { binary_op(*$1, *$2, *$3, *$$); }
     ;
 
 log_factor
     : rel_expr                                                   /* 410 */
     | tok_NOT rel_expr                                           /* 411 */
-        { unary_op($1, $2, $$); }
+        { unary_op(*$1, *$2, *$$); }
     ;
 
 rel_expr
     : arith_expr                                                 /* 412 */
     | rel_expr tok_relop rel_expr                                /* 413 */
-        { binary_op($1, $2, $3, $$); }
+        { binary_op(*$1, *$2, *$3, *$$); }
     ;
 
 arith_expr
     : arith_term                                                 /* 414 */
     | '-' arith_term                                             /* 415 */
-        { unary_op($1, $2, $$); }
+        { unary_op(*$1, *$2, *$$); }
     | '+' arith_term                                             /* 416 */
-        { unary_op($1, $2, $$); }
+        { unary_op(*$1, *$2, *$$); }
     | arith_expr '+' arith_term                                  /* 417 */
-        { binary_op($1, $2, $3, $$); }
+        { binary_op(*$1, *$2, *$3, *$$); }
     | arith_expr '-' arith_term                                  /* 418 */
-        { binary_op($1, $2, $3, $$); }
+        { binary_op(*$1, *$2, *$3, *$$); }
     ;
 
 arith_term
     : arith_factor                                               /* 419 */
     | arith_term '/' arith_factor                                /* 420 */
         {
-          binary_op($1, $2, $3, $$);
-          if (!($3.attr & attr_evaluable))
-            report_at(finding::possible_division_by_zero, $2);
+          binary_op(*$1, *$2, *$3, *$$);
+          if (!($3->attr & attr_evaluable))
+            report_at(finding::possible_division_by_zero, *$2);
         }
     | arith_term '*' arith_factor                                /* 421 */
-        { binary_op($1, $2, $3, $$); }
+        { binary_op(*$1, *$2, *$3, *$$); }
     ;
 
 arith_factor
     : char_expr                                                  /* 422 */
     | char_expr tok_power arith_factor                           /* 423 */
-        { binary_op($1, $2, $3, $$); }
+        { binary_op(*$1, *$2, *$3, *$$); }
     ;
 
 char_expr
     : primary                                                    /* 424 */
     | char_expr tok_concat primary                               /* 425 */
-        { binary_op($1, $2, $3, $$); }
+        { binary_op(*$1, *$2, *$3, *$$); }
     ;
 
 primary
@@ -2103,66 +2138,66 @@ primary
     | substring_ref                                              /* 429 */
     | literal_const                                              /* 430 */
         {
-          $$.attr = attr_literal | attr_evaluable | attr_constant_expr | attr_value_known;
-          $$.left = nullptr;
+          $$->attr = attr_literal | attr_evaluable | attr_constant_expr | attr_value_known;
+          $$->left = nullptr;
         }
     | '(' expr ')'                                               /* 431 */
         {
-          token_rec* node = make_tree_node($1, &$2, nullptr);
+          token_rec* node = make_tree_node(*$1, $2, nullptr);
           $$ = $2;
-          if ($2.attr & attr_lvalue) {
-            report_at(finding::extraneous_parentheses, $2);
-            note_used($2);
+          if ($2->attr & attr_lvalue) {
+            report_at(finding::extraneous_parentheses, *$2);
+            note_used(*$2);
           }
-          $$.attr &= ~(attr_name | attr_lvalue | attr_array | attr_array_element);
-          $$.left = node;
+          $$->attr &= ~(attr_name | attr_lvalue | attr_array | attr_array_element);
+          $$->left = node;
         }
     ;
 
 literal_const
     : numeric_const                                              /* 432 */
     | tok_string                                                 /* 433 */
-        { $$.token_code = TYPE_CHARACTER; }
+        { $$->token_code = TYPE_CHARACTER; }
     | tok_hollerith                                              /* 434 */
         {
-          $$.token_code = TYPE_HOLLERITH;
-          report_at(finding::hollerith_constant, $1);
+          $$->token_code = TYPE_HOLLERITH;
+          report_at(finding::hollerith_constant, *$1);
         }
     | tok_logical_const                                          /* 435 */
-        { literal_type($$, TYPE_LOGICAL, 0); }
+        { literal_type(*$$, TYPE_LOGICAL, 0); }
     ;
 
 numeric_const
     : tok_integer_const                                          /* 436 */
-        { literal_type($$, TYPE_INTEGER, 0); }
+        { literal_type(*$$, TYPE_INTEGER, 0); }
     | tok_real_const                                             /* 437 */
-        { literal_type($$, TYPE_REAL, 0); }
+        { literal_type(*$$, TYPE_REAL, 0); }
     | tok_dp_const                                               /* 438 */
-        { literal_type($$, TYPE_DOUBLE, 0); }
+        { literal_type(*$$, TYPE_DOUBLE, 0); }
     | tok_quad_const                                             /* 439 */
         {
-          literal_type($$, TYPE_REAL, 4 * default_size_of[TYPE_REAL]);
-          report_at(finding::quad_constant, $1);
+          literal_type(*$$, TYPE_REAL, 4 * default_size_of[TYPE_REAL]);
+          report_at(finding::quad_constant, *$1);
         }
     | tok_complex_const                                          /* 440 */
-        { literal_type($$, TYPE_COMPLEX, 0); }
+        { literal_type(*$$, TYPE_COMPLEX, 0); }
     | tok_dcomplex_const                                         /* 441 */
-        { literal_type($$, TYPE_DCOMPLEX, 0); }
+        { literal_type(*$$, TYPE_DCOMPLEX, 0); }
     ;
 
 int_expr
     : arith_expr                                                 /* 442 */
         {
-          mark_used_if_name($1);
-          require_type($1, {TYPE_INTEGER}, finding::integer_expression_required);
+          mark_used_if_name(*$1);
+          require_type(*$1, {TYPE_INTEGER}, finding::integer_expression_required);
         }
     ;
 
 do_bound_expr
     : arith_expr                                                 /* 443 */
         {
-          mark_used_if_name($1);
-          require_type($1, {TYPE_INTEGER, TYPE_REAL, TYPE_DOUBLE},
+          mark_used_if_name(*$1);
+          require_type(*$1, {TYPE_INTEGER, TYPE_REAL, TYPE_DOUBLE},
                        finding::do_bound_type);
         }
     ;
@@ -2170,17 +2205,17 @@ do_bound_expr
 int_const_expr
     : arith_expr                                                 /* 444 */
         {
-          $$ = $1;
-          mark_used_if_name($$);
-          const int type = expr_type($$);
-          if (!($$.attr & attr_evaluable)) {
-            report(finding::constant_expression_expected, $$.line, $$.col);
-            $$.value.integer = 1;
+          // The value is the expression's own record.
+          mark_used_if_name(*$$);
+          const int type = expr_type(*$$);
+          if (!($$->attr & attr_evaluable)) {
+            report(finding::constant_expression_expected, $$->line, $$->col);
+            $$->value.integer = 1;
           } else if (type == TYPE_INTEGER) {
-            $$.value.integer = const_int_value(&$$);
+            $$->value.integer = const_int_value($$);
           } else {
-            report(finding::integer_expression_expected, $$.line, $$.col);
-            $$.value.integer = 1;
+            report(finding::integer_expression_expected, $$->line, $$->col);
+            $$->value.integer = 1;
           }
         }
     ;
@@ -2188,15 +2223,15 @@ int_const_expr
 dim_bound_expr
     : arith_expr                                                 /* 445 */
         {
-          $$ = $1;
-          mark_used_if_name($$);
-          const int type = expr_type($$);
+          // The value is the expression's own record.
+          mark_used_if_name(*$$);
+          const int type = expr_type(*$$);
           if (type == TYPE_INTEGER) {
-            $$.value.integer = ($$.attr & attr_value_known) ? const_int_value(&$$) : 0;
+            $$->value.integer = ($$->attr & attr_value_known) ? const_int_value($$) : 0;
           } else if (type != TYPE_UNDEF) {  // an untyped one has been reported
-            report(finding::integer_dimension_expected, $$.line, $$.col);
-            $$.value.integer = 0;
-            $$.attr &= ~attr_value_known;
+            report(finding::integer_dimension_expected, $$->line, $$->col);
+            $$->value.integer = 0;
+            $$->attr &= ~attr_value_known;
           }
         }
     ;
@@ -2205,83 +2240,86 @@ dim_bound_expr
 
 array_element_target
     : array_name '(' subscript_list ')'                          /* 446 */
-        { array_element($1, $2, $3, $$); }
+        { array_element(*$1, *$2, *$3, *$$); }
     ;
 
 array_element_ref
     : array_name '(' subscript_list ')'                          /* 447 */
-        { array_element($1, $2, $3, $$); }
+        { array_element(*$1, *$2, *$3, *$$); }
     ;
 
 subscript_list
     : subscript                                                  /* 448 */
-        { $$.next = prepend_token(nullptr, $1); }
+        { $$->next = prepend_token(nullptr, *$1); }
     | subscript_list ',' subscript                               /* 449 */
-        { $$.next = prepend_token($1.next, $3); }
+        { $$->next = prepend_token($1->next, *$3); }
     ;
 
 subscript
     : expr                                                       /* 450 */
         {
-          mark_used_if_name($1);
-          const int t = expr_type($1);
+          mark_used_if_name(*$1);
+          const int t = expr_type(*$1);
           if (t != TYPE_UNDEF && t != TYPE_INTEGER)
-            report_at(finding::real_subscript, $1);
+            report_at(finding::real_subscript, *$1);
         }
     ;
 
 substring_ref
     : function_name substring_range                              /* 451 */
         {
-          restore_complex_context($1);
-          restore_rhs_context($1);
-          substring_of($1, $2, $$);
-          if ($1.attr & attr_name) $$.attr |= attr_array_element;
+          $$ = value_copy($1);
+          restore_complex_context(*$1);
+          restore_rhs_context(*$1);
+          substring_of(*$1, *$2, *$$);
+          if ($1->attr & attr_name) $$->attr |= attr_array_element;
         }
     | function_reference substring_range                         /* 452 */
-        { substring_of($1, $2, $$); }
+        { $$ = value_copy($1); substring_of(*$1, *$2, *$$); }
     | array_element_ref substring_range                          /* 453 */
-        { substring_of($1, $2, $$); }
+        { $$ = value_copy($1); substring_of(*$1, *$2, *$$); }
     ;
 
 substring_target
     : scalar_name substring_range                                /* 454 */
         {
-          $$.size = substring_length($1, $2);
-          if (expr_type($1) != TYPE_CHARACTER) $$.token_code = TYPE_UNDEF;
+          $$ = value_copy($1);
+          $$->size = substring_length(*$1, *$2);
+          if (expr_type(*$1) != TYPE_CHARACTER) $$->token_code = TYPE_UNDEF;
         }
     | array_element_target substring_range                       /* 455 */
         {
-          $$.size = substring_length($1, $2);
-          if (expr_type($1) != TYPE_CHARACTER) $$.token_code = TYPE_UNDEF;
+          $$ = value_copy($1);
+          $$->size = substring_length(*$1, *$2);
+          if (expr_type(*$1) != TYPE_CHARACTER) $$->token_code = TYPE_UNDEF;
         }
     ;
 
 substring_range
     : '(' ':' ')'                                                /* 456 */
-        { substring_range($$, $1, $2, nullptr, nullptr); }
+        { $$ = value_copy($1); substring_range(*$$, *$1, *$2, nullptr, nullptr); }
     | '(' substring_index ':' ')'                                /* 457 */
-        { substring_range($$, $1, $3, &$2, nullptr); }
+        { $$ = value_copy($1); substring_range(*$$, *$1, *$3, $2, nullptr); }
     | '(' ':' substring_index ')'                                /* 458 */
-        { substring_range($$, $1, $2, nullptr, &$3); }
+        { $$ = value_copy($1); substring_range(*$$, *$1, *$2, nullptr, $3); }
     | '(' substring_index ':' substring_index ')'                /* 459 */
-        { substring_range($$, $1, $3, &$2, &$4); }
+        { $$ = value_copy($1); substring_range(*$$, *$1, *$3, $2, $4); }
     ;
 
 substring_index
     : arith_expr                                                 /* 460 */
         {
           // The index's value travels in its size: -2 when not constant.
-          mark_used_if_name($1);
+          mark_used_if_name(*$1);
           int32_t v = SIZE_UNKNOWN;
-          if ($1.attr & attr_evaluable) {
-            v = const_int_value(&$1);
+          if ($1->attr & attr_evaluable) {
+            v = const_int_value($1);
             if (v < 1) {
-              report_at(finding::invalid_substring_index, $1);
+              report_at(finding::invalid_substring_index, *$1);
               v = SIZE_UNKNOWN;
             }
           }
-          $$.size = v;
+          $$->size = v;
         }
     ;
 
@@ -2292,12 +2330,12 @@ variable_name
 
 scalar_name
     : tok_identifier                                             /* 463 */
-        { ensure_local($1); primary_from_name($1, $$); }
+        { ensure_local(*$1); primary_from_name(*$1, *$$); }
     ;
 
 array_name
     : tok_array_identifier                                       /* 464 */
-        { ensure_local($1); primary_from_name($1, $$); }
+        { ensure_local(*$1); primary_from_name(*$1, *$$); }
     ;
 
 symbolic_name
@@ -2319,13 +2357,13 @@ data_literal
 nonzero_unsigned_int
     : tok_integer_const                                          /* 473 */
         {
-          if ($1.value.integer == 0) {
+          if ($1->value.integer == 0) {
             // A number the tokenizer could not read has been reported.
-            if ($1.text_ref && $1.text_ref[0] >= '0' && $1.text_ref[0] <= '9')
-              report(finding::nonzero_integer_expected, $1.line, $1.col);
-            $$.value.integer = 1;
+            if ($1->text_ref && $1->text_ref[0] >= '0' && $1->text_ref[0] <= '9')
+              report(finding::nonzero_integer_expected, $1->line, $1->col);
+            $$->value.integer = 1;
           }
-          $$.left = nullptr;
+          $$->left = nullptr;
         }
     ;
 
@@ -2338,7 +2376,7 @@ label_ref
     : tok_integer_const                                          /* 475 */
         {
           modes.integer_only_context = false;
-          make_label_record($$);
+          make_label_record(*$$);
         }
     ;
 
@@ -2353,6 +2391,7 @@ static_assert(YYMAXUTOK == LAST_TOKEN_CODE + 1 &&
 
 int run_grammar() {
   grammar_debug = trace_option();
+  parser_values.recycle(nullptr);
   return grammar_parse();
 }
 
@@ -2360,10 +2399,10 @@ int run_grammar() {
 // own become the undefined token.  Code 256 is the parser's error symbol,
 // which a token source never means; it is made undefined too, so that it is
 // reported like any other unexpected token.
-static int grammar_lex(token_rec* value) {
-  *value = token_rec{};
+static int grammar_lex(token_rec** value) {
+  *value = parser_values.fresh();
   if (!grammar_token_source) return tok_EOF;
-  const int code = grammar_token_source(value);
+  const int code = grammar_token_source(*value);
   return code == tok_error ? gram_GRAMMAR_UNDEF : code;
 }
 
