@@ -58,6 +58,16 @@
 // grammar_ forms below this point, which would rename opt::yydebug too; the
 // option is read here, ahead of them.
 static bool trace_option() { return opt::yydebug; }
+
+// The parser is compiled twice: here with its trace, and in
+// parser/grammar_quiet.cpp without it (GRAMMAR_DEBUG 0), where its entry
+// point is grammar_parse_quiet.  Without the trace the automaton's loop makes
+// no test of the trace flag at each step; run_grammar picks one.
+#ifdef SCRUTOR_QUIET_GRAMMAR
+#define grammar_parse grammar_parse_quiet
+#else
+int grammar_parse_quiet();
+#endif
 }
 
 %code {
@@ -2389,11 +2399,13 @@ static_assert(YYMAXUTOK == LAST_TOKEN_CODE + 1 &&
                   int(gram_GRAMMAR_UNDEF) == LAST_TOKEN_CODE + 1,
               "grammar.y declares a token that base/tokens.def lacks");
 
+#ifndef SCRUTOR_QUIET_GRAMMAR
 int run_grammar() {
-  grammar_debug = trace_option();
   parser_values.recycle(nullptr);
-  return grammar_parse();
+  grammar_debug = trace_option();
+  return grammar_debug ? grammar_parse() : grammar_parse_quiet();
 }
+#endif
 
 // Codes of 0 or less are end of input, and codes without a terminal of their
 // own become the undefined token.  Code 256 is the parser's error symbol,
