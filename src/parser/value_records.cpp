@@ -12,6 +12,8 @@ void value_records::next_block() {
 void value_records::recycle(token_rec** keep) {
   const token_rec saved = keep ? **keep : token_rec{};
   block_ = 0;
-  next_ = end_ = nullptr;
+  // The first block, once there is one, serves straight away.
+  next_ = blocks_.empty() ? nullptr : blocks_[0].get();
+  end_ = next_ ? next_ + BLOCK : nullptr;
   if (keep) *keep = copy(saved);
 }
