@@ -1,6 +1,8 @@
 #include "lexer/reader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "diag/diag.h"
 #include "diag/findings.h"
@@ -39,34 +41,66 @@ static bool dec_tab_format() { return (opt::source & opt::SOURCE_DEC_TAB) != 0; 
 // The column after a tab standing at column `col`: the next of 9, 17, 25...
 static unsigned next_tab_stop(unsigned col) { return (col - 1) / 8 * 8 + 9; }
 
-// Reads one line of `in` into `line`: characters up to a line feed, of which
-// at most MAX_LINE_LENGTH are kept.  A carriage return before the line feed
-// (or before the end of input) belongs to the line ending.  A last line
-// without a line feed is a line like any other.  False at end of input.
-// The process has one thread, so the stream need not be locked for every
-// character.
-static bool get_source_line(line_buffer& line, FILE* in) {
-  int c;
-  int n = 0;
-  bool any = false;
-  bool last_kept_is_cr = false;
-  while ((c = getc_unlocked(in)) != EOF && c != '\n') {
-    any = true;
-    if (n < MAX_LINE_LENGTH) {
-      line.text[n++] = char(c);
-      last_kept_is_cr = c == '\r';
-    } else {
-      last_kept_is_cr = false;
+// Size of the blocks in which the input is read.
+static constexpr unsigned INPUT_BLOCK_SIZE = 64 * 1024;
+
+// The block buffers, one for each file being read (an include file's
+// reader is nested in its includer's); `reader_nesting` is the level of the
+// file being read now.
+static std::vector<std::unique_ptr<char[]>> input_blocks;
+static size_t reader_nesting = 0;
+
+// Refills the block from the stream once all of it has been read; false
+// when the stream has ended.  A short read leaves nothing more to come.
+static bool refill_block(reader_window& w) {
+  if (w.block_eof) return false;
+  const size_t got = fread(w.block, 1, INPUT_BLOCK_SIZE, w.input);
+  w.block_pos = 0;
+  w.block_end = unsigned(got);
+  if (got < INPUT_BLOCK_SIZE) w.block_eof = true;
+  return got > 0;
+}
+
+// Reads one line of the input into `line`: characters up to a line feed,
+// of which at most MAX_LINE_LENGTH are kept.  A carriage return before the
+// line feed (or before the end of input) belongs to the line ending.  A
+// last line without a line feed is a line like any other.  False at end of
+// input.
+static bool get_source_line(line_buffer& line) {
+  reader_window& w = window;
+  size_t kept = 0;   // characters kept
+  size_t total = 0;  // characters of the line
+  char last = 0;
+  bool ended = false;  // by a line feed
+  while (w.block_pos < w.block_end || refill_block(w)) {
+    const char* from = w.block + w.block_pos;
+    const size_t left = w.block_end - w.block_pos;
+    const char* feed = static_cast<const char*>(memchr(from, '\n', left));
+    const size_t length = feed ? size_t(feed - from) : left;
+    if (length > 0) {
+      const size_t take = std::min(length, size_t(MAX_LINE_LENGTH) - kept);
+      memcpy(line.text + kept, from, take);
+      kept += take;
+      total += length;
+      last = from[length - 1];
     }
+    if (feed) {
+      w.block_pos += unsigned(length) + 1;
+      ended = true;
+      break;
+    }
+    w.block_pos = w.block_end;
   }
-  if (c == EOF && !any) {
+  if (!ended && total == 0) {
     line.length = 0;
     line.text[0] = '\0';
     return false;
   }
-  if (last_kept_is_cr) n--;
-  line.length = n;
-  line.text[n] = '\0';
+  // A carriage return is dropped only when it was kept: a longer line ends
+  // with the characters dropped after its first MAX_LINE_LENGTH.
+  if (last == '\r' && total <= size_t(MAX_LINE_LENGTH)) kept--;
+  line.length = int(kept);
+  line.text[kept] = '\0';
   return true;
 }
 
@@ -209,7 +243,7 @@ static bool next_source_line(line_buffer& line) {
     return true;
   }
   if (window.queued_eof) return false;
-  return get_source_line(line, window.input);
+  return get_source_line(line);
 }
 
 // Line `k` after the last one the window has taken (0 the first), read
@@ -220,7 +254,7 @@ static const line_buffer* peek_source_line(size_t k) {
   if (i < window.queued.size()) return &window.queued[i];
   if (window.queued_eof) return nullptr;
   window.queued.emplace_back();
-  if (!get_source_line(window.queued.back(), window.input)) {
+  if (!get_source_line(window.queued.back())) {
     window.queued.pop_back();
     window.queued_eof = true;
     return nullptr;
@@ -574,6 +608,11 @@ void init_reader(FILE* in) {
   // Nothing of a file read before is left to print or to check.
   window = reader_window{};
   window.input = in;
+  if (input_blocks.size() <= reader_nesting)
+    input_blocks.resize(reader_nesting + 1);
+  if (!input_blocks[reader_nesting])
+    input_blocks[reader_nesting] = std::make_unique<char[]>(INPUT_BLOCK_SIZE);
+  window.block = input_blocks[reader_nesting].get();
   advance_char();
   advance_char();
   advance_char();
@@ -583,12 +622,14 @@ void reset_reader_for_run() {
   line_counts = reader_line_counts{};
   tab_file.reset();
   window = reader_window{};
+  reader_nesting = 0;
 }
 
 void reset_reader_for_file(FILE* in) {
   tab_file.reset();
   include_depth = 0;
   include_line_num = 1;
+  reader_nesting = 0;
   init_reader(in);
 }
 
@@ -678,6 +719,8 @@ void save_reader_frame(reader_frame& frame) {
   frame.window = window;
   frame.file_name = reading_file_name;
   frame.list = opt::list;
+  // The next file is read into a block of its own.
+  reader_nesting++;
 }
 
 void restore_reader_frame(const reader_frame& frame) {
@@ -691,6 +734,7 @@ void restore_reader_frame(const reader_frame& frame) {
   const unsigned long continuation_count = window.continuation_count;
 
   window = frame.window;
+  if (reader_nesting > 0) reader_nesting--;
   reading_file_name = frame.file_name;
   opt::list = frame.list;
 

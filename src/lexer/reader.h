@@ -62,6 +62,13 @@ struct reader_window {
   bool in_hollerith = false;
 
   FILE* input = nullptr;
+  // The input is read a block at a time into a buffer of the reader's
+  // own (one for each level of include files): the bytes from block_pos to
+  // block_end are still to be read, and block_eof tells that the stream
+  // has nothing more after them.
+  char* block = nullptr;
+  unsigned block_pos = 0, block_end = 0;
+  bool block_eof = false;
   // The line that holds char_now (current_line) and the line that holds
   // char_ahead (lookahead_line); the lookahead line becomes the current
   // line when the next line is read.

@@ -541,6 +541,54 @@ TEST_F(ReaderTest, CarriageReturnsBelongToTheLineEnding) {
   EXPECT_NE(out_a.find("characters past 72 columns"), std::string::npos);
 }
 
+TEST_F(ReaderTest, CarriageReturnIsDroppedOnlyWhenItEndsAKeptLine) {
+  opt::columns = 132;
+  opt::pretty_long_line = false;
+  struct {
+    std::string line;  // without its line feed
+    std::string read;  // the characters the window delivers for it
+  } cases[] = {
+      {"      Y\r", "      Y"},
+      // The 132nd character.
+      {"      " + std::string(125, 'A') + "\r", "      " + std::string(125, 'A')},
+      // The 132nd of more characters: kept.
+      {"      " + std::string(125, 'A') + "\rB", "      " + std::string(125, 'A') + "\r"},
+      // Past column 132 it is dropped with the rest.
+      {"      " + std::string(126, 'A') + "\r", "      " + std::string(126, 'A')},
+      {"      " + std::string(126, 'A') + "B\r", "      " + std::string(126, 'A')},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(stream_of(c.line + "\n      X\n"), c.read + "|      X||")
+        << c.line.size();
+    // The last line of the file, without a line feed.
+    EXPECT_EQ(stream_of("      X\n" + c.line), "      X|" + c.read + "||")
+        << c.line.size();
+  }
+}
+
+TEST_F(ReaderTest, LinesReadAcrossTheInputBlocksAreWhole) {
+  // The input is read in large blocks: wherever a block ends, in a line,
+  // between its carriage return and line feed or just after it, the lines
+  // come out the same.  Comment lines fill the text up to a little before
+  // each point from 64 KiB to 256 KiB.
+  const std::string statements = "      X = 1\r\n     &  + 2\r\n      Y\r\n";
+  const std::string expected = "      X = 1~  + 2|      Y||";
+  for (size_t block : {size_t(1) << 16, size_t(1) << 17, size_t(1) << 18}) {
+    for (size_t before = 0; before <= statements.size(); before++) {
+      std::string text;
+      auto comment = [&](size_t dashes) {
+        text += 'C';
+        text.append(dashes, '-');
+        text += "\r\n";
+      };
+      while (text.size() + 83 < block - before) comment(77);
+      comment(block - before - text.size() - 3);
+      ASSERT_EQ(text.size(), block - before);
+      EXPECT_EQ(stream_of(text + statements), expected) << block << " " << before;
+    }
+  }
+}
+
 TEST_F(ReaderTest, NulBytesAreCharactersLikeAnyOther) {
   opt::list = true;
   const std::string text = "      X\0Y = 1\n      Z\n"s;
