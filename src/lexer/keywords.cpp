@@ -5,7 +5,7 @@
 
 // Sorted by name: the matching narrows the table one character at a time,
 // each step keeping the entries that have the character read at its place.
-const keyword_entry keyword_table[KEYWORD_COUNT] = {
+constexpr keyword_entry keyword_table[KEYWORD_COUNT] = {
     {"ACCEPT", tok_ACCEPT, KW_S | KW_E},
     {"ASSIGN", tok_ASSIGN, KW_S | KW_N | KW_E | KW_L},
     {"BACKSPACE", tok_BACKSPACE, KW_S | KW_E},
@@ -81,47 +81,12 @@ const keyword_entry* keyword_of_code(int code) {
   return i < 0 ? nullptr : &keyword_table[i];
 }
 
-// The character of an entry at `pos`; the terminator (lower than any
-// letter) past its end, so a shorter name sorts before its extensions.
-static unsigned char char_at(int entry, int pos) {
-  return static_cast<unsigned char>(keyword_table[entry].name[pos]);
+// For each letter, the entries that begin with it.
+static constexpr std::array<keyword_initial, 26> make_keyword_initials() {
+  std::array<keyword_initial, 26> of{};
+  for (auto& r : of) r = {1, 0};
+  for (int i = KEYWORD_COUNT - 1; i >= 0; i--) of[size_t(keyword_table[i].name[0] - 'A')].first = int8_t(i);
+  for (int i = 0; i < KEYWORD_COUNT; i++) of[size_t(keyword_table[i].name[0] - 'A')].last = int8_t(i);
+  return of;
 }
-
-// For each letter, the entries that begin with it (first > last: none).
-// The first character of every word starts from the whole table, and this
-// saves the two searches there.
-struct initial_range {
-  int8_t first, last;
-};
-static const struct initial_ranges_table {
-  initial_range of[26];
-  initial_ranges_table() : of{} {
-    for (auto& r : of) r = {1, 0};
-    for (int i = KEYWORD_COUNT - 1; i >= 0; i--) of[keyword_table[i].name[0] - 'A'].first = int8_t(i);
-    for (int i = 0; i < KEYWORD_COUNT; i++) of[keyword_table[i].name[0] - 'A'].last = int8_t(i);
-  }
-} initial_ranges;
-
-bool narrow_keyword_range(int pos, char c, int* first, int* last) {
-  const unsigned char want = static_cast<unsigned char>(c);
-  if (pos == 0 && *first == 0 && *last == KEYWORD_COUNT - 1) {
-    if (want < 'A' || want > 'Z') return false;
-    const initial_range r = initial_ranges.of[want - 'A'];
-    if (r.first > r.last) return false;
-    *first = r.first;
-    *last = r.last;
-    return true;
-  }
-  // Within the range the entries agree up to pos, so they are sorted by
-  // their character at pos.  Past the first character a range holds a few
-  // entries: find the first one not below `want` and the last one equal to
-  // it by walking them.
-  int lo = *first;
-  while (lo <= *last && char_at(lo, pos) < want) lo++;
-  if (lo > *last || char_at(lo, pos) != want) return false;
-  int hi = lo;
-  while (hi < *last && char_at(hi + 1, pos) == want) hi++;
-  *first = lo;
-  *last = hi;
-  return true;
-}
+constexpr std::array<keyword_initial, 26> keyword_initials = make_keyword_initials();

@@ -2,6 +2,7 @@
 // with its token code and the flags that say where it may be recognised.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "base/token.h"
@@ -39,7 +40,42 @@ extern int16_t keytab_index[LAST_KEYWORD_CODE - FIRST_KEYWORD_CODE + 1];
 // of the table.
 const keyword_entry* keyword_of_code(int code);
 
+// For each letter, the entries that begin with it (first > last: none).
+struct keyword_initial {
+  int8_t first, last;
+};
+extern const std::array<keyword_initial, 26> keyword_initials;
+
 // Narrows the candidate range [*first, *last] (entries that agree in their
 // first `pos` characters) to the entries whose character at `pos` is `c`.
-// False, with the range unchanged, when none is left.
-bool narrow_keyword_range(int pos, char c, int* first, int* last);
+// False, with the range unchanged, when none is left.  It runs for the
+// first letters of every name, so it is inline.
+inline bool narrow_keyword_range(int pos, char c, int* first, int* last) {
+  const unsigned char want = static_cast<unsigned char>(c);
+  // The first character of every word starts from the whole table: the
+  // entries that begin with it are known.
+  if (pos == 0 && *first == 0 && *last == KEYWORD_COUNT - 1) {
+    if (want < 'A' || want > 'Z') return false;
+    const keyword_initial r = keyword_initials[want - 'A'];
+    if (r.first > r.last) return false;
+    *first = r.first;
+    *last = r.last;
+    return true;
+  }
+  // Within the range the entries agree up to pos, so they are sorted by
+  // their character at pos (the terminator, lower than any letter, past an
+  // entry's end).  Past the first character a range holds a few entries:
+  // find the first one not below `want` and the last one equal to it by
+  // walking them.
+  auto char_at = [pos](int entry) {
+    return static_cast<unsigned char>(keyword_table[entry].name[pos]);
+  };
+  int lo = *first;
+  while (lo <= *last && char_at(lo) < want) lo++;
+  if (lo > *last || char_at(lo) != want) return false;
+  int hi = lo;
+  while (hi < *last && char_at(hi + 1) == want) hi++;
+  *first = lo;
+  *last = hi;
+  return true;
+}
