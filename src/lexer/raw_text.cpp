@@ -122,11 +122,24 @@ int skip_paren_text(raw_text& r, int pos) {
       after_punct = false;
       continue;
     }
-    if (is_raw_white(c)) {
+    if (is_raw_white(c) || is_name_char(c)) {
+      // Blanks, and after a name the rest of it with the blanks among its
+      // characters (no count can begin there), are passed at once up to the
+      // end of the text read so far.
+      if (!is_raw_white(c)) after_punct = false;
+      const unsigned char* const text =
+          reinterpret_cast<const unsigned char*>(r.text);
+      const int end = r.end;
       pos++;
+      if (after_punct) {
+        while (pos < end && is_raw_white(text[pos])) pos++;
+      } else {
+        while (pos < end && (is_name_char(text[pos]) || is_raw_white(text[pos])))
+          pos++;
+      }
       continue;
     }
-    after_punct = !is_name_char(c);
+    after_punct = true;
     pos++;
     if (c == '(') {
       // A group walked before is passed at once; where it stopped early
