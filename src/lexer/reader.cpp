@@ -126,8 +126,11 @@ static bool is_comment_line(const line_buffer& line, bool quiet = false) {
     if (!quiet) report(finding::d_comment, window.line_ahead, 1);
     return true;
   }
-  unsigned col = 1;
-  for (int i = 0; i < line.length; i++) {
+  // Most lines begin with blanks: they are passed first.
+  int i = 0;
+  while (i < line.length && line.text[i] == ' ') i++;
+  unsigned col = unsigned(i) + 1;
+  for (; i < line.length; i++) {
     const int c = line_char(line, i);
     if (is_white(c)) {
       col = c == '\t' ? next_tab_stop(col) : col + 1;

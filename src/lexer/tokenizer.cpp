@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "diag/diag.h"
 #include "diag/findings.h"
@@ -90,8 +91,8 @@ static void scan_letter(token_rec* rec) {
 }
 
 struct dot_operator {
-  const char* text;     // canonical spelling
-  const char* letters;  // the letters between the periods
+  const char* text;          // canonical spelling
+  std::string_view letters;  // the letters between the periods
   int code;
   int attr;
 };
@@ -138,8 +139,8 @@ static void scan_dot_operator(token_rec* rec) {
   const int n = letters_end - 1;
   if (n == letters) {  // none dropped from the text
     for (const dot_operator& op : dot_operators) {
-      if (int(std::strlen(op.letters)) >= n &&
-          std::memcmp(op.letters, read, size_t(n)) == 0) {
+      if (op.letters.size() >= size_t(n) &&
+          std::memcmp(op.letters.data(), read, size_t(n)) == 0) {
         rec->token_code = op.code;
         rec->attr = op.attr;
         rec->value.text = op.text;
