@@ -441,6 +441,19 @@ bool extend_statement_text(statement_text& t) {
   return false;
 }
 
+// The fast_end of `line` (see reader_window).
+static int fast_end_of(const line_buffer& line) {
+  int end = std::min({line.length, int(STANDARD_COLUMNS), opt::columns});
+  if (end > int(MARK_COLUMN) - 1 && line.text[MARK_COLUMN - 1] == '0')
+    end = int(MARK_COLUMN) - 1;
+  for (const char c : {'\t', '!', char(EOS)}) {
+    if (end <= 0) return 0;
+    if (const void* at = memchr(line.text, c, size_t(end)))
+      end = int(static_cast<const char*>(at) - line.text);
+  }
+  return std::max(end, 0);
+}
+
 // The current line is leaving the window: report text past column 72.
 static void check_leaving_line() {
   if (opt::columns > int(STANDARD_COLUMNS) && window.current_long_text &&
@@ -476,6 +489,7 @@ static void read_new_line(bool after_inline_comment) {
 
     window.line_ahead++;
     window.lookahead_printed = false;
+    window.fast_end = 0;
     if (!next_source_line(window.lookahead_line)) {
       window.char_ahead = EOF;
       window.lookahead_printed = true;
@@ -515,6 +529,7 @@ static void read_new_line(bool after_inline_comment) {
       window.ahead_index = -1;
       window.continuation_count = 0;
     }
+    window.fast_end = fast_end_of(window.lookahead_line);
     return;
   }
 }
@@ -574,16 +589,10 @@ void skip_blanks_ahead_full() {
   // and position are put back below anyway, and a blank leaves no other
   // trace (tabs do, and go the full way).
   reader_window& w = window;
-  while (w.char_ahead == ' ') {
-    const unsigned next_col = w.col_ahead + 1;
-    const int index = w.ahead_index + 1;
-    if (next_col > 72 || int(next_col) > opt::columns || index >= w.lookahead_line.length)
-      break;
-    const int ahead = static_cast<unsigned char>(w.lookahead_line.text[index]);
-    if (ahead == EOS || ahead == '!' || (ahead == '0' && next_col == MARK_COLUMN)) break;
-    w.col_ahead = next_col;
-    w.ahead_index = index;
-    w.char_ahead = ahead;
+  while (w.char_ahead == ' ' && w.ahead_index + 1 < w.fast_end) {
+    w.col_ahead++;
+    w.ahead_index++;
+    w.char_ahead = static_cast<unsigned char>(w.lookahead_line.text[w.ahead_index]);
   }
   if (!is_white(w.char_ahead)) return;
 

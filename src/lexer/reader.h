@@ -78,6 +78,12 @@ struct reader_window {
   // Position of char_ahead in the lookahead line (-1 before its first
   // character).
   int ahead_index = -1;
+  // The lookahead may move by the short way up to the character before
+  // this index of the lookahead line: below it the line holds no tab, no
+  // DEL and no '!', no '0' in column 6, and each character stands in the
+  // column after its index, below column 72 and the columns limit.  Zero
+  // while there is no line.
+  int fast_end = 0;
   bool current_printed = true, lookahead_printed = true;
   bool lookahead_is_comment = false, previous_was_comment = false;
   // A non-blank character beyond column 72 was delivered from the line.
@@ -133,30 +139,24 @@ void init_reader(FILE* in);
 void advance_char_full();
 
 // Moves the window by one character.  Most moves stay inside the lookahead
-// line, away from its end, from tabs, comments and the columns past 72; they
-// are made here, and any other goes to advance_char_full.
+// line, away from its end, from tabs, comments and the columns past 72 (the
+// part of the line below fast_end); they are made here, and any other goes
+// to advance_char_full.
 inline void advance_char() {
   reader_window& w = window;
-  const int now = w.char_ahead;
-  const unsigned col = w.col_ahead;
   const int index = w.ahead_index + 1;
-  if (now == EOF || now == '\t' || w.char_now == EOS || col >= 72 ||
-      int(col) >= opt::columns || index >= w.lookahead_line.length) {
+  if (index >= w.fast_end || w.char_now == EOS) {
     advance_char_full();
     return;
   }
-  const int ahead = static_cast<unsigned char>(w.lookahead_line.text[index]);
-  if (ahead == EOS || ahead == '!' || (ahead == '0' && col + 1 == 6)) {
-    advance_char_full();
-    return;
-  }
+  const unsigned col = w.col_ahead;
   w.char_before = w.char_now;
-  w.char_now = now;
+  w.char_now = w.char_ahead;
   w.col_now = col;
   w.line_now = w.line_ahead;
   w.col_ahead = col + 1;
   w.ahead_index = index;
-  w.char_ahead = ahead;
+  w.char_ahead = static_cast<unsigned char>(w.lookahead_line.text[index]);
 }
 
 // Moves only the lookahead past white space (blanks, tabs and continuation

@@ -218,6 +218,58 @@ TEST_F(ReaderTest, ZeroInColumnSixIsABlankOfAnInitialLine) {
   EXPECT_EQ(chars[6].col, 7u);
 }
 
+TEST_F(ReaderTest, CharactersAfterPlainTextKeepTheirMeaning) {
+  // Plain text is passed by the short moves; what follows it in the same
+  // line must still be seen: a tab, a DEL, an inline comment, the columns
+  // limit.  Passing the blanks by the lookahead alone (as the tokenizer
+  // does) delivers the same characters that are no blanks.
+  const std::string a62(62, 'A');
+  struct {
+    int columns;
+    std::string line;
+    std::string stream;
+    int c;  // a delivered character and its column
+    unsigned col;
+  } cases[] = {
+      {72, "      X = A\tB", "      X = A\tB||", 'B', 17},
+      {72, "      X = A  \t  B", "      X = A  \t  B||", 'B', 19},
+      {72, "      X = 'A\x7f'", "      X = 'A\x7f'||", SOURCE_DEL, 13},
+      {72, "      X = 1 ! note", "      X = 1 ||", '1', 11},
+      {72, "      X = 1    !", "      X = 1    ||", '1', 11},
+      {72, "      X = " + a62 + "BB", "      X = " + a62 + "||", '=', 9},
+      {132, "      X = " + a62 + "BB", "      X = " + a62 + "BB||", 'B', 73},
+      {72, "     0X = 1", "      X = 1||", 'X', 7},
+      {72, "   0  X = 1", "   0  X = 1||", '0', 4},
+  };
+  for (const auto& c : cases) {
+    opt::columns = c.columns;
+    opt::pretty_long_line = false;
+    const auto chars = read_all(c.line + "\n      Y\n");
+    EXPECT_EQ(render(chars), c.stream.substr(0, c.stream.size() - 1) + "      Y||")
+        << c.line;
+    const delivered* d = find_char(chars, c.c);
+    ASSERT_NE(d, nullptr) << c.line;
+    EXPECT_EQ(d->col, c.col) << c.line;
+
+    auto white = [](int ch) { return ch == ' ' || ch == '\t'; };
+    std::vector<delivered> plain, by_lookahead;
+    for (const auto& x : chars)
+      if (!white(x.c)) plain.push_back(x);
+    open(c.line + "\n      Y\n");
+    for (int guard = 0; window.char_now != EOF && guard < 10000; guard++) {
+      if (!white(window.char_now))
+        by_lookahead.push_back({window.char_now, window.line_now, window.col_now});
+      skip_blanks_ahead();
+      advance_char();
+    }
+    ASSERT_EQ(render(by_lookahead), render(plain)) << c.line;
+    for (size_t i = 0; i < plain.size(); i++) {
+      EXPECT_EQ(by_lookahead[i].line, plain[i].line) << c.line << " " << i;
+      EXPECT_EQ(by_lookahead[i].col, plain[i].col) << c.line << " " << i;
+    }
+  }
+}
+
 TEST_F(ReaderTest, TabStops) {
   struct Case {
     int source;
