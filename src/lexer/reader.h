@@ -161,11 +161,17 @@ inline void advance_char() {
 
 // Moves only the lookahead past white space (blanks, tabs and continuation
 // line feeds); char_before, char_now and their position stay.  Most
-// tokens have no blank after them: the full skip is called only when one
-// stands ahead.
+// tokens have no blank after them, or a few inside the line: blanks below
+// fast_end are passed here, and the full skip is called only for the rest.
 void skip_blanks_ahead_full();
 inline void skip_blanks_ahead() {
-  const int c = window.char_ahead;
+  reader_window& w = window;
+  while (w.char_ahead == ' ' && w.ahead_index + 1 < w.fast_end) {
+    w.col_ahead++;
+    w.ahead_index++;
+    w.char_ahead = static_cast<unsigned char>(w.lookahead_line.text[w.ahead_index]);
+  }
+  const int c = w.char_ahead;
   if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')
     skip_blanks_ahead_full();
 }
