@@ -1,5 +1,6 @@
 #include "lexer/tokenizer.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -459,12 +460,17 @@ static void print_token(const token_rec* rec) {
 
 // ---- get_token -------------------------------------------------------------
 
-static bool is_legal_char(int c) {
-  return c == ' ' || c == '"' || c == '$' || c == '\'' || c == '(' ||
-         c == ')' || c == '*' || c == '+' || c == ',' || c == '-' ||
-         c == '.' || c == '/' || is_digit_char(c) || c == ':' || c == '<' ||
-         c == '=' || c == '>' || is_letter_char(c) || c == '_';
-}
+// The characters that may begin a token (or stand between tokens), looked
+// up for every token.
+static constexpr std::array<bool, 256> legal_chars = [] {
+  std::array<bool, 256> legal{};
+  for (const char c : std::string_view(" \"$'()*+,-./:<=>_")) legal[size_t(c)] = true;
+  for (char c = '0'; c <= '9'; c++) legal[size_t(c)] = true;
+  for (char c = 'A'; c <= 'Z'; c++) legal[size_t(c)] = legal[size_t(c - 'A' + 'a')] = true;
+  return legal;
+}();
+
+static bool is_legal_char(int c) { return c >= 0 && c < 256 && legal_chars[size_t(c)]; }
 
 int get_token(token_rec* rec) {
   *rec = token_rec{};
