@@ -37,7 +37,8 @@ static bool advance_noting_blank() {
   advance_char();
   while (window.char_now == '\n') advance_char();
   const bool blank = window.char_now == ' ' || window.char_now == '\t';
-  skip_blanks_now();
+  // Mostly the next character of the number, or no blank, follows.
+  if (is_white_char(window.char_now)) skip_blanks_now();
   return blank;
 }
 
