@@ -41,9 +41,16 @@ inline int upper_char(int c) {
   return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 
-// Moves the window past char_now and then past any white space (blanks,
-// tabs, continuation line feeds).  True when a blank or tab was passed.
-bool advance_past_blanks();
+// Moves the window past white space at char_now (blanks, tabs,
+// continuation line feeds).  True when a blank or tab was passed.
+bool pass_white_now();
+// Moves the window past char_now and then past any white space; true when
+// a blank or tab was passed.  Mostly none follows, and the loop is not
+// called.
+inline bool advance_past_blanks() {
+  advance_char();
+  return is_white_char(window.char_now) && pass_white_now();
+}
 // Moves the window past white space at char_now.
 void skip_blanks_now();
 

@@ -42,8 +42,7 @@ void store_token_text(token_rec* rec) {
   rec->text_ref = alloc_token_text(token_text, token_length);
 }
 
-bool advance_past_blanks() {
-  advance_char();
+bool pass_white_now() {
   bool blank = false;
   while (is_white_char(window.char_now)) {
     if (window.char_now != '\n') blank = true;
