@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 inline void put_spaces(FILE* stream, int n) {
   static const char blanks[] = "                                ";
@@ -45,3 +46,38 @@ inline void put_signed(FILE* stream, long value) {
     put_unsigned(stream, static_cast<unsigned long>(value));
   }
 }
+
+// Text gathered piece by piece and written with one call: a report made of
+// many short pieces costs one stream write instead of one per piece.  The
+// storage is kept from one use to the next.
+class text_buffer {
+ public:
+  void put(char c) { text_.push_back(c); }
+  void put(const char* s) { text_.append(s); }
+  void put_unsigned(unsigned long value) {
+    char digits[24];
+    int n = 0;
+    do {
+      digits[sizeof digits - 1 - n++] = char('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+    text_.append(digits + sizeof digits - n, size_t(n));
+  }
+  void put_signed(long value) {
+    if (value < 0) {
+      text_.push_back('-');
+      put_unsigned(0ul - static_cast<unsigned long>(value));
+    } else {
+      put_unsigned(static_cast<unsigned long>(value));
+    }
+  }
+  // Writes what was gathered to `stream` and empties the buffer.
+  void write_to(FILE* stream) {
+    if (!text_.empty()) fwrite(text_.data(), 1, text_.size(), stream);
+    text_.clear();
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};

@@ -57,42 +57,93 @@ long dims_of(const arg_item& a) { return long(shape_dims(a.shape_code)); }
 bool whole_array(const arg_item& a) { return a.is_array && !a.is_element; }
 bool tiny_array(const arg_item& a) { return a.is_array && elements_of(a) <= 1; }
 
-void print_position(const char* module, const char* file, unsigned line,
-                    const char* top_file, unsigned top_line) {
+// Where a list was seen, appended to `b`.
+void put_position(text_buffer& b, const char* module, const char* file, unsigned line,
+                  const char* top_file, unsigned top_line) {
   if (!module) module = "";
   if (!file) file = "";
   if (!top_file) top_file = file;
   const bool included = std::strcmp(file, top_file) != 0;
-  FILE* out = list_stream;
   if (opt::novice) {
-    fputs(" in module ", out);
-    fputs(module, out);
-    fputs(" line ", out);
-    put_unsigned(out, line);
-    fputs(" file ", out);
-    fputs(file, out);
+    b.put(" in module ");
+    b.put(module);
+    b.put(" line ");
+    b.put_unsigned(line);
+    b.put(" file ");
+    b.put(file);
     if (included) {
-      fputs(" (included at line ", out);
-      put_unsigned(out, top_line);
-      fputs(" in ", out);
-      fputs(top_file, out);
-      putc(')', out);
+      b.put(" (included at line ");
+      b.put_unsigned(top_line);
+      b.put(" in ");
+      b.put(top_file);
+      b.put(')');
     }
   } else {
-    fputs(" in module ", out);
-    fputs(module, out);
-    fputs(" of \"", out);
-    fputs(file, out);
-    fputs("\", line ", out);
-    put_unsigned(out, line);
+    b.put(" in module ");
+    b.put(module);
+    b.put(" of \"");
+    b.put(file);
+    b.put("\", line ");
+    b.put_unsigned(line);
     if (included) {
-      fputs(" (\"", out);
-      fputs(top_file, out);
-      fputs("\", line ", out);
-      put_unsigned(out, top_line);
-      putc(')', out);
+      b.put(" (\"");
+      b.put(top_file);
+      b.put("\", line ");
+      b.put_unsigned(top_line);
+      b.put(')');
     }
   }
+}
+
+template <class List>
+void put_list_position(text_buffer& b, const List* list) {
+  put_position(b, list->owner_unit ? list->owner_unit->name : nullptr, list->seen_file,
+               list->seen_line, list->seen_top_file, list->seen_top_line);
+}
+
+// The findings of the subprogram being checked, written to list_stream
+// when its checks are done.
+text_buffer out;
+
+void put_arglist_position(const arg_list_head* list) { put_list_position(out, list); }
+
+// "\n  at position N:"
+void put_at_position(int i) {
+  out.put("\n  at position ");
+  out.put_signed(i + 1);
+  out.put(':');
+}
+
+// Counts one finding of the current kind: the first puts the heading, the
+// fourth puts " etc..." and returns true, the end of that kind.
+bool limited(const char* name, const char* kind) {
+  ++report_count;
+  if (report_count > 3) {
+    out.put("\n etc...");
+    return true;
+  }
+  if (report_count == 1) {
+    out.put("\nSubprogram ");
+    out.put(name);
+    out.put(": ");
+    out.put(kind);
+  }
+  return false;
+}
+
+// "(ELEMENTS)" of an array.
+void put_elements(const arg_item& x) {
+  out.put('(');
+  out.put_unsigned((unsigned long)elements_of(x));
+  out.put(')');
+}
+
+// "\n    ROLE arg NAME"
+void put_arg(const char* role, const char* name) {
+  out.put("\n    ");
+  out.put(role);
+  out.put(" arg ");
+  out.put(name);
 }
 
 // The number of arguments.
@@ -101,11 +152,14 @@ void compare_counts(const char* name, const arg_list_head* r,
   if (!(opt::arguments & opt::ARGUMENTS_NUMBER) || r->arg_count == l->arg_count)
     return;
   reset_report_count();
-  report_limited(name, "varying number of arguments:");
+  limited(name, "varying number of arguments:");
   for (const arg_list_head* x : {r, l}) {
-    fprintf(list_stream, "\n    %s with %d argument%s", label_of(x), int(x->arg_count),
-            x->arg_count == 1 ? "" : "s");
-    print_arglist_position(x);
+    out.put("\n    ");
+    out.put(label_of(x));
+    out.put(" with ");
+    out.put_signed(int(x->arg_count));
+    out.put(x->arg_count == 1 ? " argument" : " arguments");
+    put_arglist_position(x);
   }
 }
 
@@ -124,22 +178,27 @@ void compare_types(const char* name, const arg_list_head* r,
     const bool both_default = comparable_sizes(td, sd, ta, sa);
     if (d.storage_class != a.storage_class || cd != ca ||
         (sd != sa && td <= TYPE_LOGICAL && ta <= TYPE_LOGICAL)) {
-      if (report_limited(name, " argument data type mismatch")) return;
-      fprintf(list_stream, "\n  at position %d:", i + 1);
+      if (limited(name, " argument data type mismatch")) return;
+      put_at_position(i);
       const arg_item* items[2] = {&d, &a};
       const arg_list_head* lists[2] = {r, l};
       const int32_t sizes[2] = {sd, sa};
       for (int k = 0; k < 2; k++) {
         const arg_item& x = *items[k];
-        fprintf(list_stream, "\n    %s arg %s is type %s", role_of(lists[k]), x.name,
-                type_name(x.type));
-        if (x.size != 0 && !both_default) fprintf(list_stream, "*%d", int(sizes[k]));
-        fprintf(list_stream, " %s", class_words[x.storage_class % CLASS_CODE_COUNT]);
-        print_arglist_position(lists[k]);
+        put_arg(role_of(lists[k]), x.name);
+        out.put(" is type ");
+        out.put(type_name(x.type));
+        if (x.size != 0 && !both_default) {
+          out.put('*');
+          out.put_signed(int(sizes[k]));
+        }
+        out.put(' ');
+        out.put(class_words[x.storage_class % CLASS_CODE_COUNT]);
+        put_arglist_position(lists[k]);
       }
       if (r->is_definition && d.storage_class == CLASS_SUBPROGRAM &&
           a.storage_class != CLASS_SUBPROGRAM && td != TYPE_SUBROUTINE && !d.said_external)
-        fputs("\n    (possibly it is an array which was not declared)", list_stream);
+        out.put("\n    (possibly it is an array which was not declared)");
       continue;
     }
     if (!r->is_definition) continue;
@@ -147,37 +206,55 @@ void compare_types(const char* name, const arg_list_head* r,
       const long dtot = long(sd) * (d.is_array ? elements_of(d) : 1);
       const long atot = long(sa) * (whole_array(a) ? elements_of(a) : 1);
       if (dtot > atot && !tiny_array(d) && !tiny_array(a)) {
-        if (report_limited(name, " argument mismatch")) return;
-        fprintf(list_stream, "\n  at position %d:", i + 1);
-        fprintf(list_stream, "\n    Dummy arg %s is type %s*%d", d.name, "char", int(sd));
-        if (d.is_array) fprintf(list_stream, "(%lu)", (unsigned long)elements_of(d));
-        print_arglist_position(r);
-        fprintf(list_stream, "\n    Actual arg %s is type %s*%d", a.name, type_name(ta),
-                int(sa));
-        if (whole_array(a)) fprintf(list_stream, "(%lu)", (unsigned long)elements_of(a));
-        print_arglist_position(l);
+        if (limited(name, " argument mismatch")) return;
+        put_at_position(i);
+        put_arg("Dummy", d.name);
+        out.put(" is type char*");
+        out.put_signed(int(sd));
+        if (d.is_array) put_elements(d);
+        put_arglist_position(r);
+        put_arg("Actual", a.name);
+        out.put(" is type ");
+        out.put(type_name(ta));
+        out.put('*');
+        out.put_signed(int(sa));
+        if (whole_array(a)) put_elements(a);
+        put_arglist_position(l);
       }
     } else if (ta == TYPE_HOLLERITH) {
       const long storage = long(sd) * (d.is_array ? elements_of(d) : 1);
       if (sa > storage && !tiny_array(d)) {
-        if (report_limited(name, " argument mismatch")) return;
-        fprintf(list_stream, "\n  at position %d:", i + 1);
-        fprintf(list_stream, "\n    Dummy arg %s is type %s", d.name, type_name(td));
-        if (d.size != 0 && !both_default) fprintf(list_stream, "*%d", int(sd));
-        if (d.is_array) fprintf(list_stream, "(%lu)", (unsigned long)elements_of(d));
-        print_arglist_position(r);
-        fprintf(list_stream, "\n    Actual arg %s is type %s*%d", a.name, "holl", int(sa));
-        print_arglist_position(l);
+        if (limited(name, " argument mismatch")) return;
+        put_at_position(i);
+        put_arg("Dummy", d.name);
+        out.put(" is type ");
+        out.put(type_name(td));
+        if (d.size != 0 && !both_default) {
+          out.put('*');
+          out.put_signed(int(sd));
+        }
+        if (d.is_array) put_elements(d);
+        put_arglist_position(r);
+        put_arg("Actual", a.name);
+        out.put(" is type holl*");
+        out.put_signed(int(sa));
+        put_arglist_position(l);
       }
     }
   }
 }
 
 void arrayness_line(const char* role, const arg_item& x, const arg_list_head* list) {
-  fprintf(list_stream, "\n    %s arg %s has %ld dim%s size %ld", role, x.name, dims_of(x),
-          dims_of(x) == 1 ? "" : "s", elements_of(x));
-  if (x.type == TYPE_CHARACTER && x.size > 0) fprintf(list_stream, "*%ld", long(x.size));
-  print_arglist_position(list);
+  put_arg(role, x.name);
+  out.put(" has ");
+  out.put_signed(dims_of(x));
+  out.put(dims_of(x) == 1 ? " dim size " : " dims size ");
+  out.put_signed(elements_of(x));
+  if (x.type == TYPE_CHARACTER && x.size > 0) {
+    out.put('*');
+    out.put_signed(long(x.size));
+  }
+  put_arglist_position(list);
 }
 
 // Whole arrays, elements and scalars passed where the other is declared.
@@ -219,16 +296,20 @@ void compare_arrayness(const char* name, const arg_list_head* r,
     } else {
       continue;
     }
-    if (report_limited(name, " argument arrayness mismatch")) return;
-    fprintf(list_stream, "\n  at position %d:", i + 1);
+    if (limited(name, " argument arrayness mismatch")) return;
+    put_at_position(i);
     if (shapes) {
       arrayness_line("Dummy", d, r);
       arrayness_line("Actual", a, l);
     } else {
-      fprintf(list_stream, "\n    Dummy arg %s %s", d.name, dline);
-      print_arglist_position(r);
-      fprintf(list_stream, "\n    Actual arg %s %s", a.name, aline);
-      print_arglist_position(l);
+      put_arg("Dummy", d.name);
+      out.put(' ');
+      out.put(dline);
+      put_arglist_position(r);
+      put_arg("Actual", a.name);
+      out.put(' ');
+      out.put(aline);
+      put_arglist_position(l);
     }
   }
 }
@@ -246,14 +327,14 @@ void compare_usage(const char* name, const arg_list_head* r,
     const bool modified = d.is_assigned && !a.can_receive;
     const bool unset = d.read_before_set && !a.is_set;
     if (!modified && !unset) continue;
-    if (report_limited(name, " argument usage mismatch")) return;
-    fprintf(list_stream, "\n  at position %d:", i + 1);
-    fprintf(list_stream, "\n    Dummy arg %s %s", d.name,
-            modified ? "is modified" : "used before set");
-    print_arglist_position(r);
-    fprintf(list_stream, "\n    Actual arg %s %s", a.name,
-            modified ? "is const or expr" : "not set");
-    print_arglist_position(l);
+    if (limited(name, " argument usage mismatch")) return;
+    put_at_position(i);
+    put_arg("Dummy", d.name);
+    out.put(modified ? " is modified" : " used before set");
+    put_arglist_position(r);
+    put_arg("Actual", a.name);
+    out.put(modified ? " is const or expr" : " not set");
+    put_arglist_position(l);
   }
 }
 
@@ -272,15 +353,31 @@ void check_consistent_use(const global_entry& g, const arg_list_head* r) {
       differ = !(tr == TYPE_CHARACTER && tl == TYPE_CHARACTER) || r->is_definition ||
                l->is_definition;
     if (!differ) continue;
-    fprintf(list_stream, "\nSubprogram %s invoked inconsistently:", g.name);
+    out.put("\nSubprogram ");
+    out.put(g.name);
+    out.put(" invoked inconsistently:");
     const arg_list_head* lists[2] = {r, l};
     const int32_t sizes[2] = {sr, sl};
     for (int k = 0; k < 2; k++) {
-      fprintf(list_stream, "\n    %s type %s", label_of(lists[k]), type_name(lists[k]->type));
-      if (lists[k]->size != 0 && !both_default) fprintf(list_stream, "*%d", int(sizes[k]));
-      print_arglist_position(lists[k]);
+      out.put("\n    ");
+      out.put(label_of(lists[k]));
+      out.put(" type ");
+      out.put(type_name(lists[k]->type));
+      if (lists[k]->size != 0 && !both_default) {
+        out.put('*');
+        out.put_signed(int(sizes[k]));
+      }
+      put_arglist_position(lists[k]);
     }
   }
+}
+
+void compare_lists(const char* name, const arg_list_head* ref, const arg_list_head* other) {
+  const int n = ref->arg_count < other->arg_count ? ref->arg_count : other->arg_count;
+  compare_counts(name, ref, other);
+  compare_types(name, ref, other, n);
+  compare_arrayness(name, ref, other, n);
+  compare_usage(name, ref, other, n);
 }
 
 void check_one_subprogram(global_entry& g) {
@@ -298,11 +395,13 @@ void check_one_subprogram(global_entry& g) {
         first_def = l;
       } else if (report_multiple) {
         if (definitions == 2) {
-          fprintf(list_stream, "\nSubprogram %s multiply defined:\n    ", g.name);
-          print_arglist_position(first_def);
+          out.put("\nSubprogram ");
+          out.put(g.name);
+          out.put(" multiply defined:\n    ");
+          put_arglist_position(first_def);
         }
-        fputs("\n    ", list_stream);
-        print_arglist_position(l);
+        out.put("\n    ");
+        put_arglist_position(l);
       }
     } else if ((l->is_invocation || l->passed_only) && !r->is_definition && usable(l)) {
       r = l;
@@ -311,23 +410,27 @@ void check_one_subprogram(global_entry& g) {
   if (definitions == 0 && !usable(r)) return;
 
   if (definitions == 0 && report_multiple) {
-    fprintf(list_stream, "\nSubprogram %s never defined", g.name);
-    if (!g.is_used) fputs(" nor invoked", list_stream);
-    fprintf(list_stream, "\n    %s", r->external_only ? "declared" : "invoked");
-    print_arglist_position(r);
+    out.put("\nSubprogram ");
+    out.put(g.name);
+    out.put(" never defined");
+    if (!g.is_used) out.put(" nor invoked");
+    out.put(r->external_only ? "\n    declared" : "\n    invoked");
+    put_arglist_position(r);
     if (r->arg_count != 0 && r->type != TYPE_SUBROUTINE && !g.said_external && opt::novice)
-      fputs("\n    (possibly it is an array which was not declared)", list_stream);
+      out.put("\n    (possibly it is an array which was not declared)");
   }
   if (definitions > 0 && !g.visited && g.type != TYPE_BLOCKDATA && !g.from_library &&
       (opt::usage_subprogs & opt::USAGE_UNUSED)) {
-    fprintf(list_stream, "\nSubprogram %s never invoked\n    defined", g.name);
-    print_arglist_position(r);
+    out.put("\nSubprogram ");
+    out.put(g.name);
+    out.put(" never invoked\n    defined");
+    put_arglist_position(r);
   }
   check_consistent_use(g, r);
 
   if (!r->is_definition && !r->is_invocation) return;
   for (const arg_list_head* l = g.info.arg_lists; l; l = l->next)
-    if (l != r && l->is_invocation && usable(l)) compare_arg_lists(g.name, r, l);
+    if (l != r && l->is_invocation && usable(l)) compare_lists(g.name, r, l);
 }
 
 }  // namespace
@@ -335,32 +438,25 @@ void check_one_subprogram(global_entry& g) {
 void reset_report_count() { report_count = 0; }
 
 bool report_limited(const char* name, const char* kind) {
-  ++report_count;
-  if (report_count > 3) {
-    fputs("\n etc...", list_stream);
-    return true;
-  }
-  if (report_count == 1) fprintf(list_stream, "\nSubprogram %s: %s", name, kind);
-  return false;
+  const bool stop = limited(name, kind);
+  out.write_to(list_stream);
+  return stop;
 }
 
 void print_arglist_position(const arg_list_head* list) {
-  print_position(list->owner_unit ? list->owner_unit->name : nullptr, list->seen_file,
-                 list->seen_line, list->seen_top_file, list->seen_top_line);
+  put_list_position(out, list);
+  out.write_to(list_stream);
 }
 
 void print_comlist_position(const common_list_head* list) {
-  print_position(list->owner_unit ? list->owner_unit->name : nullptr, list->seen_file,
-                 list->seen_line, list->seen_top_file, list->seen_top_line);
+  put_list_position(out, list);
+  out.write_to(list_stream);
 }
 
 void compare_arg_lists(const char* name, const arg_list_head* ref,
                        const arg_list_head* other) {
-  const int n = ref->arg_count < other->arg_count ? ref->arg_count : other->arg_count;
-  compare_counts(name, ref, other);
-  compare_types(name, ref, other, n);
-  compare_arrayness(name, ref, other, n);
-  compare_usage(name, ref, other, n);
+  compare_lists(name, ref, other);
+  out.write_to(list_stream);
 }
 
 void check_subprograms() {
@@ -376,6 +472,7 @@ void check_subprograms() {
       continue;
     }
     check_one_subprogram(g);
+    out.write_to(list_stream);
   }
 }
 

@@ -48,4 +48,34 @@ TEST(TextOut, WritesWhatTheFormatsWould) {
     EXPECT_EQ(written([&](FILE* f) { put_signed(f, v); }), printed("%ld", v));
 }
 
+// A buffer gathers pieces as the formats would print them and writes them
+// in one piece, in order, leaving itself empty and ready for more.
+TEST(TextOut, BufferWritesWhatWasPutInOrder) {
+  text_buffer b;
+  std::string expected;
+  for (const unsigned long v : {0ul, 7ul, 10ul, 4294967295ul, ULONG_MAX}) {
+    b.put_unsigned(v);
+    expected += printed("%lu", v);
+  }
+  for (const long v : {0l, -1l, 42l, -1000l, LONG_MAX, LONG_MIN}) {
+    b.put(' ');
+    b.put_signed(v);
+    expected += printed(" %ld", v);
+  }
+  b.put("\n in module ");
+  b.put("");
+  expected += "\n in module ";
+  EXPECT_EQ(b.text(), expected);
+  EXPECT_EQ(written([&](FILE* f) {
+              fputs("before", f);
+              b.write_to(f);
+              fputs("after", f);
+            }),
+            "before" + expected + "after");
+  EXPECT_EQ(b.text(), "");
+  EXPECT_EQ(written([&](FILE* f) { b.write_to(f); }), "");
+  b.put("next");
+  EXPECT_EQ(written([&](FILE* f) { b.write_to(f); }), "next");
+}
+
 }  // namespace
