@@ -161,12 +161,24 @@ void set_default_sizes_for_wordsize(int w) {
 // ---- Hash table ------------------------------------------------------
 
 uint32_t hash_chars(const char* name, size_t n) {
+  const auto* p = reinterpret_cast<const unsigned char*>(name);
   uint32_t h = 0;
-  for (size_t i = 0; i < n; i += 4) {
-    uint32_t group = 0;
-    for (size_t k = i; k < i + 4; k++)
-      group = (group << 8) | (k < n ? static_cast<unsigned char>(name[k]) : 0u);
-    h ^= group;
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4)
+    h ^= uint32_t(p[i]) << 24 | uint32_t(p[i + 1]) << 16 | uint32_t(p[i + 2]) << 8 | p[i + 3];
+  // A short last group leaves its low bytes zero.
+  switch (n - i) {
+    case 3:
+      h ^= uint32_t(p[i + 2]) << 8;
+      [[fallthrough]];
+    case 2:
+      h ^= uint32_t(p[i + 1]) << 16;
+      [[fallthrough]];
+    case 1:
+      h ^= uint32_t(p[i]) << 24;
+      break;
+    default:
+      break;
   }
   return h;
 }

@@ -51,6 +51,12 @@ TEST_F(SymtabTest, HashOfNamesByGroupsOfFour) {
       {"ABCDEFG", 0x04044344u, true, 14558},
       {"ABCDEFH", 0x04044344u, true, 14558},
       {"SQRT", 0x53515254u, false, 7440},
+      {"XYZ", 0x58595a00u, false, 9082},
+      // Two whole groups, then one character more.
+      {"ABCDEFGH", 0x0404040Cu, false, 19304},
+      {"ABCDEFGHI", 0x4D04040Cu, false, 16192},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", 0x6F6D0018u, false, 9614},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", 0x04044344u, true, 14558},
   };
   for (const auto& c : cases) {
     opt::sixchar = c.sixchar;
