@@ -10,6 +10,7 @@ FILE* list_stream = stdout;
 FILE* project_stream = nullptr;
 FILE* declaration_stream = nullptr;
 std::string declaration_file_name;
+bool declarations_written = false;
 std::string reading_file_name;
 std::string outer_file_name;
 std::optional<std::string> first_file_name;
@@ -22,6 +23,7 @@ std::vector<std::string> include_directories;
 void reset_run_files() {
   project_stream = declaration_stream = nullptr;
   declaration_file_name.clear();
+  declarations_written = false;
   reading_file_name.clear();
   outer_file_name.clear();
   first_file_name.reset();

@@ -17,6 +17,10 @@ extern FILE* project_stream;
 // uses standard output (and stores it here) when it finds none.
 extern FILE* declaration_stream;
 extern std::string declaration_file_name;
+// Set by the declaration writer whenever it writes to declaration_stream;
+// the driver clears it as it opens a declaration file, and a file still
+// without declarations at its end is removed.
+extern bool declarations_written;
 
 // The file being read (an include file's name while inside one), and the
 // top-level file.

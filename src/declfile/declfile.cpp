@@ -36,7 +36,7 @@ enum class statement_kind { type, keyword, common, namelist, parameter };
 
 // The output position and the statement being written.
 struct writer_state {
-  FILE* out = nullptr;
+  std::string* out = nullptr;  // the unit's declarations, written at its end
   char comment = 'C';
   int col = 0;  // column reached on the current line
   bool line_open = false;
@@ -142,11 +142,11 @@ std::string item_text(const local_entry* e) {
 // ---- Lines -----------------------------------------------------------------
 
 void put(const std::string& s) {
-  fwrite(s.data(), 1, s.size(), w.out);
+  w.out->append(s);
   w.col += int(s.size());
 }
 void put_char(char c) {
-  fputc(c, w.out);
+  w.out->push_back(c);
   w.col++;
 }
 void blanks_to(int c) {
@@ -154,22 +154,25 @@ void blanks_to(int c) {
 }
 void end_line() {
   if (!w.line_open) return;
-  fputc('\n', w.out);
+  w.out->push_back('\n');
   w.col = 0;
   w.line_open = false;
 }
 // Ends the open line, if any, and begins a continuation line: five blanks
 // and the mark "x" in column 6.
 void continuation_line() {
-  fputs(w.line_open ? "\n     x" : "     x", w.out);
+  w.out->append(w.line_open ? "\n     x" : "     x");
   w.col = STATEMENT_START;
   w.line_open = true;
 }
-void comment_line() { fprintf(w.out, "%c\n", w.comment); }
+void comment_line() {
+  w.out->push_back(w.comment);
+  w.out->push_back('\n');
+}
 
 void write_header() {
   if (!w.header_pending) return;
-  fputs(w.header.c_str(), w.out);
+  w.out->append(w.header);
   w.header_pending = false;
   w.header_written = true;
 }
@@ -177,7 +180,10 @@ void write_header() {
 // A section title, once: the slot is emptied when written.
 void write_title(const char** title) {
   if (!title || !*title) return;
-  fprintf(w.out, "%c     %s\n%c\n", w.comment, *title, w.comment);
+  w.out->push_back(w.comment);
+  w.out->append("     ").append(*title).push_back('\n');
+  w.out->push_back(w.comment);
+  w.out->push_back('\n');
   *title = nullptr;
 }
 
@@ -524,8 +530,11 @@ std::string header_file_name() {
 void generate_declarations(int unit_slot) {
   if (opt::makedcls == 0) return;
   if (!declaration_stream) declaration_stream = stdout;
+  // Kept from unit to unit, so that its storage is reused.
+  static std::string text;
+  text.clear();
   w = writer_state{};
-  w.out = declaration_stream;
+  w.out = &text;
   w.comment = bit(opt::MAKEDCLS_LOWERCASE_COMMENT)   ? 'c'
               : bit(opt::MAKEDCLS_ASTERISK_COMMENT) ? '*'
                                                      : 'C';
@@ -614,7 +623,17 @@ void generate_declarations(int unit_slot) {
   common_blocks();
   namelists();
 
-  if (w.header_written)
-    fprintf(w.out, "%c====>End Module   %-8s   File %-12s\n", w.comment,
-            unit_name, file.c_str());
+  if (w.header_written) {
+    // "%c====>End Module   %-8s   File %-12s\n"
+    text.push_back(w.comment);
+    text.append("====>End Module   ").append(unit_name);
+    text.append(std::max<size_t>(8, strlen(unit_name)) - strlen(unit_name), ' ');
+    text.append("   File ").append(file);
+    text.append(std::max<size_t>(12, file.size()) - file.size(), ' ');
+    text.push_back('\n');
+  }
+  if (!text.empty()) {
+    fwrite(text.data(), 1, text.size(), declaration_stream);
+    declarations_written = true;
+  }
 }

@@ -1,11 +1,12 @@
 #include "driver/driver.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "base/run.h"
 #include "diag/findings.h"
@@ -140,6 +141,9 @@ void process_file(FILE* in, const std::string& name) {
 // written so.
 struct file_in_place {
   std::string name, temp;
+  // The stream's buffer: given to it at once, so that the stream does not
+  // ask the file system for a block size at its first write.
+  char buffer[16384];
 
   FILE* open(const std::string& final_name);
   void discard() {
@@ -191,6 +195,7 @@ static void close_project_stream() {
 // an older declaration file of the same name remains.
 static void open_declaration_stream(const std::string& name) {
   declaration_file_name = name;
+  declarations_written = false;
   declaration_stream = open_in_place(declaration_file, name);
 }
 
@@ -201,7 +206,7 @@ static void close_declaration_stream() {
     declaration_stream = nullptr;
     return;
   }
-  if (ftell(declaration_stream) == 0) {
+  if (!declarations_written) {
     fclose(declaration_stream);
     declaration_file.discard();
     remove(declaration_file.name.c_str());
@@ -293,25 +298,44 @@ static void read_standard_input() {
   process_file(stdin, STD_INPUT_NAME);
 }
 
+// `name`, a dot and six letters and digits made from the process id and a
+// count of the names made: the names of one process differ, and those of
+// processes running side by side differ unless the count is very large
+// (the file is created only when no file has that name, see below).
+static std::string temporary_name(const std::string& name) {
+  static const char symbols[] =
+      "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  static const auto pid = static_cast<unsigned long long>(getpid());
+  static unsigned long long made = 0;
+  unsigned long long v = pid + (made++ << 22);
+  std::string t = name;
+  t += '.';
+  for (int i = 0; i < 6; i++) {
+    t += symbols[v % 62];
+    v /= 62;
+  }
+  return t;
+}
+
 // A new file named `name` followed by a unique suffix, in the same folder,
-// opened for writing with the permissions a new file of `name` would get.
+// opened for writing.  It is created as new ("x": never a file that
+// exists, nor through a symbolic link), so that it gets the permissions
+// that a new file of `name` would get; a name already taken is passed
+// over for the next one.
 FILE* file_in_place::open(const std::string& final_name) {
   name = final_name;
   temp.clear();
-  std::string pattern = name + ".XXXXXX";
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) return nullptr;
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  FILE* f = fdopen(fd, "w");
-  if (!f) {
-    close(fd);
-    remove(pattern.c_str());
-    return nullptr;
+  for (int tries = 0; tries < 10000; tries++) {
+    std::string candidate = temporary_name(name);
+    FILE* f = fopen(candidate.c_str(), "wx");
+    if (f) {
+      setvbuf(f, buffer, _IOFBF, sizeof buffer);
+      temp = std::move(candidate);
+      return f;
+    }
+    if (errno != EEXIST) return nullptr;
   }
-  temp = pattern;
-  return f;
+  return nullptr;
 }
 
 void finish_run() {
