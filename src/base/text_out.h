@@ -71,6 +71,20 @@ class text_buffer {
       put_unsigned(static_cast<unsigned long>(value));
     }
   }
+  void put_spaces(int n) {
+    if (n > 0) text_.append(size_t(n), ' ');
+  }
+  // As put_right and put_left above.
+  void put_right(const char* s, int width) {
+    const int n = int(std::strlen(s));
+    put_spaces(width - n);
+    text_.append(s, size_t(n));
+  }
+  void put_left(const char* s, int width) {
+    const int n = int(std::strlen(s));
+    text_.append(s, size_t(n));
+    put_spaces(width - n);
+  }
   // Writes what was gathered to `stream` and empties the buffer.
   void write_to(FILE* stream) {
     if (!text_.empty()) fwrite(text_.data(), 1, text_.size(), stream);

@@ -24,14 +24,35 @@ int entry_width(const local_entry* e) {
   return n <= 10 ? 19 : n + 9;
 }
 
+// The lists, gathered here and written whole.
+text_buffer out;
+
 // Starts a new line when the entry would take the line past LIST_WIDTH.
-void advance_column(FILE* stream, int& column, const local_entry* e) {
+void advance_column(int& column, const local_entry* e) {
   const int w = entry_width(e);
   column += w;
   if (column > LIST_WIDTH) {
-    fputs("\n", stream);
+    out.put('\n');
     column = w;
   }
+}
+
+int put_type_column(const local_entry* e) {
+  const int t = effective_type(e);
+  const int32_t s = effective_size(e);
+  out.put(' ');
+  out.put_right(type_abbrevs[t], 4);
+  if (s == 0) return 0;
+  if (t == TYPE_CHARACTER && s < 2) {
+    if (s == SIZE_ASSUMED) {
+      out.put('+');
+      return 1;
+    }
+    out.put(' ');
+    return 0;
+  }
+  out.put_signed(s);
+  return 0;
 }
 
 int usage_pattern(const local_entry* e) {
@@ -70,51 +91,40 @@ void warning_header(const char* unit_name) {
 }
 
 int print_type_column(FILE* stream, const local_entry* e) {
-  const int t = effective_type(e);
-  const int32_t s = effective_size(e);
-  putc(' ', stream);
-  put_right(stream, type_abbrevs[t], 4);
-  if (s == 0) return 0;
-  if (t == TYPE_CHARACTER && s < 2) {
-    if (s == SIZE_ASSUMED) {
-      fputs("+", stream);
-      return 1;
-    }
-    fputs(" ", stream);
-    return 0;
-  }
-  put_signed(stream, s);
-  return 0;
+  const int adjustable = put_type_column(e);
+  out.write_to(stream);
+  return adjustable;
 }
 
 int print_name_list(FILE* stream, local_entry* const* entries, int n,
                     bool with_types) {
   int marks = 0;
   int column = 0;
-  fputs("\n", stream);
+  out.put('\n');
   for (int i = 0; i < n; i++) {
     const local_entry* e = entries[i];
-    advance_column(stream, column, e);
-    put_right(stream, e->name, 10);
+    advance_column(column, e);
+    out.put_right(e->name, 10);
     if (!with_types) {
-      put_spaces(stream, 9);
+      out.put_spaces(9);
       continue;
     }
     if (e->is_intrinsic) {
-      fputs(": intrns ", stream);
+      out.put(": intrns ");
       continue;
     }
-    fputs(":", stream);
-    print_type_column(stream, e);
+    out.put(':');
+    put_type_column(e);
     if (e->type == TYPE_UNDEF) {
-      fputs("*", stream);
+      out.put('*');
       marks++;
     } else if (effective_size(e) == 0) {
-      fputs(" ", stream);
+      out.put(' ');
     }
-    fputs("  ", stream);
+    out.put("  ");
   }
-  fputs("\n", stream);
+  out.put('\n');
+  out.write_to(stream);
   return marks;
 }
 
@@ -128,41 +138,44 @@ void print_usage_list(local_entry* const* entries, int n, int pattern,
     if (!listed_in_usage(e, pattern)) continue;
     if (listed++ == 0) {
       warning_header(unit_name);
-      fprintf(list_stream, "%s:\n", title);
+      out.put(title);
+      out.put(":\n");
     }
-    advance_column(list_stream, column, e);
-    put_right(list_stream, e->name, 10);
-    put_left(list_stream, e->dummy_arg ? "*" : "", 9);
+    advance_column(column, e);
+    out.put_right(e->name, 10);
+    out.put_left(e->dummy_arg ? "*" : "", 9);
     if (e->dummy_arg) dummy_listed = true;
   }
-  if (dummy_listed) fputs("\n  * Dummy argument", list_stream);
-  if (listed) fputs("\n", list_stream);
+  if (dummy_listed) out.put("\n  * Dummy argument");
+  if (listed) out.put('\n');
+  out.write_to(list_stream);
 }
 
 int print_variables_table(local_entry* const* entries, int n) {
   int marks = 0;
   bool adjustable = false;
-  fputs("\n ", list_stream);
-  for (int i = 0; i < 4; i++) fprintf(list_stream, "%5sName Type Dims", "");
+  out.put("\n ");
+  for (int i = 0; i < 4; i++) out.put("     Name Type Dims");
   for (int i = 0; i < n; i++) {
     const local_entry* e = entries[i];
-    fputs(i % 4 == 0 ? "\n" : " ", list_stream);
-    put_right(list_stream, e->name, 10);
-    if (print_type_column(list_stream, e)) adjustable = true;
+    out.put(i % 4 == 0 ? '\n' : ' ');
+    out.put_right(e->name, 10);
+    if (put_type_column(e)) adjustable = true;
     if (e->type == TYPE_UNDEF) {
-      fputs("*", list_stream);
+      out.put('*');
       marks++;
     } else if (effective_size(e) == 0) {
-      fputs(" ", list_stream);
+      out.put(' ');
     }
     if (e->is_array) {
-      putc(' ', list_stream);
-      put_signed(list_stream, long(shape_dims(e->info.shape)));
+      out.put(' ');
+      out.put_signed(long(shape_dims(e->info.shape)));
     } else {
-      fputs("  ", list_stream);
+      out.put("  ");
     }
   }
-  if (adjustable) fputs("\nchar+ indicates adjustable size", list_stream);
-  fputs("\n", list_stream);
+  if (adjustable) out.put("\nchar+ indicates adjustable size");
+  out.put('\n');
+  out.write_to(list_stream);
   return marks;
 }

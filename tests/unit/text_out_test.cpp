@@ -37,11 +37,20 @@ TEST(TextOut, WritesWhatTheFormatsWould) {
           << t << " " << w;
       EXPECT_EQ(written([&](FILE* f) { put_left(f, t, w); }), printed("%-*s", w, t))
           << t << " " << w;
+      text_buffer b;
+      b.put_right(t, w);
+      b.put('|');
+      b.put_left(t, w);
+      EXPECT_EQ(b.text(), printed("%*s|%-*s", w, t, w, t)) << t << " " << w;
     }
   }
-  for (const int n : {-3, 0, 1, 32, 33, 100})
+  for (const int n : {-3, 0, 1, 32, 33, 100}) {
     EXPECT_EQ(written([&](FILE* f) { put_spaces(f, n); }),
               std::string(size_t(n > 0 ? n : 0), ' '));
+    text_buffer b;
+    b.put_spaces(n);
+    EXPECT_EQ(b.text(), std::string(size_t(n > 0 ? n : 0), ' '));
+  }
   for (const unsigned long v : {0ul, 7ul, 10ul, 999999ul, 4294967295ul, ULONG_MAX})
     EXPECT_EQ(written([&](FILE* f) { put_unsigned(f, v); }), printed("%lu", v));
   for (const long v : {0l, -1l, 42l, -1000l, LONG_MAX, LONG_MIN})
