@@ -40,6 +40,7 @@ int32_t effective(int type, int32_t size) {
 }
 
 void noncomputational_at(const token_rec& e) {
+  if (!finding_on(finding::noncomputational_primary)) return;
   const operand_text t(e);
   report(finding::noncomputational_primary, e.line, e.col, t.type, t.word);
 }
@@ -47,6 +48,8 @@ void noncomputational_at(const token_rec& e) {
 // A message naming the expression and the target, at the '='.
 void report_pair(finding id, const token_rec& equals, const token_rec& expr,
                  const token_rec& target) {
+  // The operand texts are made only for a finding that is printed.
+  if (!finding_on(id)) return;
   const operand_text e(expr), v(target);
   report(id, equals.line, equals.col, e.type, e.word, v.type, v.word);
 }
@@ -116,10 +119,12 @@ void assignment_type(const token_rec& target, const token_rec& equals,
                                : finding::assignment_truncated,
                     equals, expr, target);
       } else if (mixing) {
-        const operand_text e(expr), v(target);
-        report(finding::mixed_size_assignment, equals.line, equals.col,
-               tv <= TYPE_DCOMPLEX && te <= TYPE_DCOMPLEX ? "precision" : "size",
-               e.type, e.word, v.type, v.word);
+        if (finding_on(finding::mixed_size_assignment)) {
+          const operand_text e(expr), v(target);
+          report(finding::mixed_size_assignment, equals.line, equals.col,
+                 tv <= TYPE_DCOMPLEX && te <= TYPE_DCOMPLEX ? "precision" : "size",
+                 e.type, e.word, v.type, v.word);
+        }
       }
     }
   }

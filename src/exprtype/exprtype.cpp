@@ -74,11 +74,14 @@ const char* op_text(const token_rec& op) {
 // A binary message about left, operator and right, at the operator.
 void report_binary(finding id, const token_rec& left, const token_rec& op,
                    const token_rec& right) {
+  // The operand texts are made only for a finding that is printed.
+  if (!finding_on(id)) return;
   const operand_text l(left), r(right);
   report(id, op.line, op.col, l.type, l.word, op_text(op), r.type, r.word);
 }
 
 void noncomputational_at(const token_rec& e) {
+  if (!finding_on(finding::noncomputational_primary)) return;
   const operand_text t(e);
   report(finding::noncomputational_primary, e.line, e.col, t.type, t.word);
 }
@@ -268,13 +271,15 @@ void binary_expr_type(const token_rec& left, const token_rec& op,
           } else if (((s1 == 0) != (s2 == 0)) &&
                      !(left.attr & attr_evaluable) &&
                      !(right.attr & attr_evaluable)) {
-            const operand_text l(left), r(right);
-            report(pairwise ? finding::mixed_size_arguments
-                            : finding::mixed_size_operands,
-                   op.line, op.col,
+            const finding id =
+                pairwise ? finding::mixed_size_arguments : finding::mixed_size_operands;
+            if (finding_on(id)) {
+              const operand_text l(left), r(right);
+              report(id, op.line, op.col,
                    t1 <= TYPE_DCOMPLEX && t2 <= TYPE_DCOMPLEX ? "precision"
                                                               : "size",
-                   l.type, l.word, op_text(op), r.type, r.word);
+                     l.type, l.word, op_text(op), r.type, r.word);
+            }
           }
           if (e2 > e1)
             size = s2;
@@ -372,14 +377,13 @@ void unary_expr_type(const token_rec& op, const token_rec& operand,
                             "unary operator type not propagated");
       t = te;
     }
-    if (te != TYPE_UNDEF) {
-      const operand_text e(operand);
-      if (t == TYPE_UNDEF)
-        report(finding::incompatible_operand, op.line, op.col, op_text(op),
-               e.type, e.word);
-      else if (is_nonstandard(t))
-        report(finding::nonstandard_operand, op.line, op.col, op_text(op),
-               e.type, e.word);
+    if (te != TYPE_UNDEF && (t == TYPE_UNDEF || is_nonstandard(t))) {
+      const finding id =
+          t == TYPE_UNDEF ? finding::incompatible_operand : finding::nonstandard_operand;
+      if (finding_on(id)) {
+        const operand_text e(operand);
+        report(id, op.line, op.col, op_text(op), e.type, e.word);
+      }
     }
     t = without_mark(t);
   }

@@ -184,6 +184,7 @@ int intrinsic_arg_check(const intrinsic_row* row, const token_rec& arg) {
   if (t == TYPE_UNDEF) return 1;
   const uint16_t mask = row->arg_types;
   const auto report_arg = [&](finding id) {
+    if (!finding_on(id)) return;
     const operand_text a(arg);
     report(id, arg.line, arg.col, row->name, a.type, a.word);
   };
@@ -220,6 +221,7 @@ void stmt_fun_arg_check(const char* function_name, const token_rec& dummy,
   const bool sizes_agree = td == TYPE_CHARACTER ? sd <= sa : sd == sa;
   if (class_of_packed(actual.token_code) == CLASS_VAR && cd == ca && sizes_agree)
     return;
+  if (!finding_on(finding::stmt_function_argument_mismatch)) return;
   const operand_text d(dummy), a(actual);
   report(finding::stmt_function_argument_mismatch, actual.line, actual.col,
          function_name, d.type, d.word, a.type, a.word);
