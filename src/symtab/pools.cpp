@@ -129,19 +129,6 @@ block_pool<const char*> text_ptrs(TEXT_PTR_BLOCK,
                                   "Cannot alloc space for pointers to text",
                                   false);
 
-// Texts of fewer than two characters: the character and a terminator,
-// indexed by the character taken as unsigned.
-struct tiny_text_table {
-  char cells[256][2];
-  constexpr tiny_text_table() : cells() {
-    for (int c = 0; c < 256; c++) {
-      cells[c][0] = char(c);
-      cells[c][1] = '\0';
-    }
-  }
-};
-constexpr tiny_text_table tiny_texts;
-
 const char* copy_text(block_pool<char>& pool, const char* text) {
   const size_t n = std::strlen(text) + 1;
   char* p = pool.take(n);
@@ -159,9 +146,7 @@ const char* alloc_local_text(const char* text) {
   return copy_text(local_strings, text);
 }
 
-const char* alloc_token_text(const char* chars, int n) {
-  if (n <= 0) return tiny_texts.cells[0];
-  if (n == 1) return tiny_texts.cells[static_cast<unsigned char>(chars[0])];
+const char* alloc_pooled_token_text(const char* chars, int n) {
   char* p = token_texts.take(size_t(n) + 1);
   std::memcpy(p, chars, size_t(n));
   p[n] = '\0';

@@ -40,7 +40,27 @@ const char* alloc_local_text(const char* text);
 // Token text: n characters copied from `chars` and a terminator.  A text of
 // fewer than two characters is not put into the pool: it is a fixed cell of
 // its character and a terminator (the empty text for n = 0).
-const char* alloc_token_text(const char* chars, int n);
+// Texts of fewer than two characters: the character and a terminator,
+// indexed by the character taken as unsigned.
+struct tiny_text_table {
+  char cells[256][2];
+  constexpr tiny_text_table() : cells() {
+    for (int c = 0; c < 256; c++) {
+      cells[c][0] = char(c);
+      cells[c][1] = '\0';
+    }
+  }
+};
+inline constexpr tiny_text_table tiny_texts;
+// A text of two characters or more, from the pool.
+const char* alloc_pooled_token_text(const char* chars, int n);
+// Inline, as the tokenizer asks for a text of one character at most
+// punctuation tokens.
+inline const char* alloc_token_text(const char* chars, int n) {
+  if (n <= 0) return tiny_texts.cells[0];
+  if (n == 1) return tiny_texts.cells[static_cast<unsigned char>(chars[0])];
+  return alloc_pooled_token_text(chars, n);
+}
 // Room in the token text pool for n characters to be filled in later (a
 // Hollerith constant), zeroed, with its terminator; always from the pool.
 char* reserve_token_text(int n);
