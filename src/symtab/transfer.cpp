@@ -321,6 +321,11 @@ void transfer_to_global(int unit_slot, bool save_all_seen) {
   for (int i = 0; i < n; i++) {
     local_entry* e = &table[i];
     if (e->dummy_arg || e->is_intrinsic || e->is_array) continue;
+    // A plain variable and a common block without records give nothing:
+    // their names are not looked up.
+    if ((e->storage_class == CLASS_VAR && !e->module_entry) ||
+        (e->storage_class == CLASS_COMMON && !e->info.lists))
+      continue;
     const int slot = lookup_hash_slot(e->name);
     if (slot < 0) continue;
     const hash_slot& s = hash_table[slot];
