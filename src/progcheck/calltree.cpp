@@ -6,6 +6,7 @@
 
 #include "base/options.h"
 #include "base/run.h"
+#include "base/text_out.h"
 #include "symtab/symtab.h"
 #include "symtab/types.h"
 
@@ -151,11 +152,13 @@ void sort_globals_by_name(global_entry** entries, int count) {
 }
 
 void print_name_columns(global_entry* const* entries, int count) {
+  // The columns are gathered here and written at once.
+  static text_buffer out;
   int column = 0;
   auto advance = [&column](int width) {
     column += width;
     if (column > 78) {
-      fputs("\n", list_stream);
+      out.put('\n');
       column = width;
     }
   };
@@ -164,16 +167,21 @@ void print_name_columns(global_entry* const* entries, int count) {
     if (!e->is_entry || !e->link.module) {
       const int len = int(std::strlen(e->name));
       advance(len <= 10 ? 13 : len + 3);
-      fprintf(list_stream, "   %10s", e->name);
+      out.put("   ");
+      out.put_right(e->name, 10);
     } else {
       const char* module = e->link.module->name;
       const int len = int(std::strlen(module));
       advance(len <= 10 ? 19 : len + 9);
-      fprintf(list_stream, "   %10s entry", module);
+      out.put("   ");
+      out.put_right(module, 10);
+      out.put(" entry");
       advance(int(std::strlen(e->name)) + 1);
-      fprintf(list_stream, " %s", e->name);
+      out.put(' ');
+      out.put(e->name);
     }
   }
+  out.write_to(list_stream);
 }
 
 void walk_call_tree(global_entry* root, int level) {
