@@ -278,8 +278,7 @@ void reset_implicit_rules() {
   }
 }
 
-int effective_type(const local_entry* e) {
-  if (e->type != TYPE_UNDEF) return e->type;
+int implied_type(const local_entry* e) {
   if (e->storage_class == CLASS_SUBPROGRAM && !e->invoked_as_function)
     return TYPE_SUBROUTINE;
   if (e->is_intrinsic && e->invoked_as_function && e->info.intrinsic)
@@ -288,8 +287,7 @@ int effective_type(const local_entry* e) {
   return cell < 0 ? TYPE_UNDEF : letter_default_type[cell];
 }
 
-int32_t effective_size(const local_entry* e) {
-  if (e->type != TYPE_UNDEF) return e->size;
+int32_t implied_size(const local_entry* e) {
   const int cell = first_letter_cell(e);
   return cell < 0 ? SIZE_UNSTATED : letter_default_size[cell];
 }

@@ -127,9 +127,16 @@ void for_each_in_ring(local_entry* e, F f) {
 // else TYPE_SUBROUTINE for a subprogram never invoked as a function; else
 // the result type of its intrinsic row for an intrinsic invoked as a
 // function; else the rule of its first letter.
-int effective_type(const local_entry* e);
+// A declared type is answered inline; the rest by implied_type.
+int implied_type(const local_entry* e);
+inline int effective_type(const local_entry* e) {
+  return e->type != TYPE_UNDEF ? e->type : implied_type(e);
+}
 // The stored size when the type is declared, else the rule's size.
-int32_t effective_size(const local_entry* e);
+int32_t implied_size(const local_entry* e);
+inline int32_t effective_size(const local_entry* e) {
+  return e->type != TYPE_UNDEF ? e->size : implied_size(e);
+}
 // The length text: the entry's own when its type is declared (for a
 // character array the last cell of its text array), else the rule's.
 const char* effective_size_text(const local_entry* e);
