@@ -35,6 +35,14 @@ class block_pool {
     return p;
   }
 
+  // The rest of the current block, at least one element (a new block when
+  // none is left), as `count` contiguous elements.
+  T* take_rest(size_t& count) {
+    if (!current_ || current_->capacity == used_) next_block(1);
+    count = current_->capacity - used_;
+    return take(count);
+  }
+
   // n contiguous zeroed elements.
   T* take_zeroed(size_t n) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -158,7 +166,21 @@ char* reserve_token_text(int n) {
   return token_texts.take_zeroed(size_t(n) + 1);
 }
 
-token_rec* alloc_token() { return tokens.take_zeroed(1); }
+token_room token_room_now;
+
+token_rec* alloc_token_in_new_room() {
+  size_t count = 0;
+  token_rec* t = tokens.take_rest(count);
+  token_room_now.next = t + 1;
+  token_room_now.end = t + count;
+  std::memset(static_cast<void*>(t), 0, sizeof *t);
+  return t;
+}
+
+// The tokens handed out: what the pool gave, less the room not yet used.
+static unsigned long tokens_in_use() {
+  return tokens.in_use() - static_cast<unsigned long>(token_room_now.end - token_room_now.next);
+}
 token_list* alloc_token_list() { return token_lists.take_zeroed(1); }
 param_info* alloc_param_info() { return param_infos.take_zeroed(1); }
 
@@ -187,7 +209,7 @@ pool_counts current_pool_counts() {
   c.global_string_chars = global_strings.in_use();
   c.local_string_chars = local_strings.in_use();
   c.token_text_chars = token_texts.in_use();
-  c.tokens = tokens.in_use();
+  c.tokens = tokens_in_use();
   c.token_lists = token_lists.in_use();
   c.param_infos = param_infos.in_use();
   c.text_ptrs = text_ptrs.in_use();
@@ -203,6 +225,7 @@ void reset_unit_pools() {
   local_strings.reset();
   token_texts.reset();
   tokens.reset();
+  token_room_now = token_room{};
   token_lists.reset();
   param_infos.reset();
   text_ptrs.reset();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "base/token.h"
 #include "symtab/records.h"
@@ -66,7 +67,22 @@ inline const char* alloc_token_text(const char* chars, int n) {
 char* reserve_token_text(int n);
 
 // Per-unit records.
-token_rec* alloc_token();
+//
+// Token records are handed out inline from the room left in the token
+// pool's current block; the room is refilled from the pool when used up.
+struct token_room {
+  token_rec* next = nullptr;
+  token_rec* end = nullptr;
+};
+extern token_room token_room_now;
+token_rec* alloc_token_in_new_room();
+inline token_rec* alloc_token() {
+  token_room& room = token_room_now;
+  if (room.next == room.end) return alloc_token_in_new_room();
+  token_rec* t = room.next++;
+  std::memset(static_cast<void*>(t), 0, sizeof *t);
+  return t;
+}
 token_list* alloc_token_list();
 param_info* alloc_param_info();
 // An array of n text references.
