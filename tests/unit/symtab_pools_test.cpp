@@ -126,6 +126,12 @@ TEST_F(PoolTest, RecordsNeverMoveAndComeZeroed) {
     ASSERT_EQ(t->token_code, 0) << i;
     ASSERT_EQ(t->line, 0u) << i;
   }
+  // The count is of the records handed out since the reset, also while the
+  // rest of a block is still unused.
+  EXPECT_EQ(current_pool_counts().tokens, unsigned(TOKEN_BLOCK + 1));
+  reset_unit_tables();
+  alloc_token();
+  EXPECT_EQ(current_pool_counts().tokens, 1u);
 }
 
 TEST_F(PoolTest, TextBlocksAndTheirLeftovers) {
