@@ -141,9 +141,11 @@ void process_file(FILE* in, const std::string& name) {
 // written so.
 struct file_in_place {
   std::string name, temp;
-  // The stream's buffer: given to it at once, so that the stream does not
-  // ask the file system for a block size at its first write.
-  char buffer[16384];
+  // The stream's buffer (STREAM_BUFFER_SIZE characters): given to it at
+  // once, so that the stream does not ask the file system for a block size
+  // at its first write.  It is an array of its own, outside the record, so
+  // that it outlives everything, also a stream still open at exit.
+  char* buffer;
 
   FILE* open(const std::string& final_name);
   void discard() {
@@ -164,7 +166,11 @@ struct file_in_place {
   }
 };
 
-static file_in_place project_file, declaration_file, graph_file;
+static constexpr size_t STREAM_BUFFER_SIZE = 16384;
+static char project_buffer[STREAM_BUFFER_SIZE], declaration_buffer[STREAM_BUFFER_SIZE],
+    graph_buffer[STREAM_BUFFER_SIZE];
+static file_in_place project_file{{}, {}, project_buffer},
+    declaration_file{{}, {}, declaration_buffer}, graph_file{{}, {}, graph_buffer};
 
 // A fatal exit leaves no temporary file behind.
 static void discard_temporary_files() {
@@ -329,7 +335,7 @@ FILE* file_in_place::open(const std::string& final_name) {
     std::string candidate = temporary_name(name);
     FILE* f = fopen(candidate.c_str(), "wx");
     if (f) {
-      setvbuf(f, buffer, _IOFBF, sizeof buffer);
+      setvbuf(f, buffer, _IOFBF, STREAM_BUFFER_SIZE);
       temp = std::move(candidate);
       return f;
     }
