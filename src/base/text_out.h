@@ -28,13 +28,19 @@ inline void put_left(FILE* stream, const char* text, int width) {
   put_spaces(stream, width - n);
 }
 
-inline void put_unsigned(FILE* stream, unsigned long value) {
-  char digits[24];
+// The decimal digits of `value`, at the end of `digits`; returns how many.
+inline int unsigned_digits(char (&digits)[24], unsigned long value) {
   int n = 0;
   do {
     digits[sizeof digits - 1 - n++] = char('0' + value % 10);
     value /= 10;
   } while (value != 0);
+  return n;
+}
+
+inline void put_unsigned(FILE* stream, unsigned long value) {
+  char digits[24];
+  const int n = unsigned_digits(digits, value);
   fwrite(digits + sizeof digits - n, 1, size_t(n), stream);
 }
 
@@ -56,11 +62,7 @@ class text_buffer {
   void put(const char* s) { text_.append(s); }
   void put_unsigned(unsigned long value) {
     char digits[24];
-    int n = 0;
-    do {
-      digits[sizeof digits - 1 - n++] = char('0' + value % 10);
-      value /= 10;
-    } while (value != 0);
+    const int n = unsigned_digits(digits, value);
     text_.append(digits + sizeof digits - n, size_t(n));
   }
   void put_signed(long value) {
