@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/options.h"
 #include "base/run.h"
@@ -136,7 +137,7 @@ std::string item_text(const local_entry* e) {
     }
     t += ')';
   }
-  return capped(t);
+  return capped(std::move(t));
 }
 
 // ---- Lines -----------------------------------------------------------------
@@ -149,8 +150,14 @@ void put_char(char c) {
   w.out->push_back(c);
   w.col++;
 }
+void put_blanks(int n) {
+  w.out->append(size_t(n), ' ');
+  w.col += n;
+}
 void blanks_to(int c) {
-  while (w.col < c) put_char(' ');
+  if (w.col >= c) return;
+  w.out->append(size_t(c - w.col), ' ');
+  w.col = c;
 }
 void end_line() {
   if (!w.line_open) return;
@@ -190,6 +197,10 @@ void write_title(const char** title) {
 // Text that may not fit on one line, written character by character with a
 // continuation line whenever the line is full.
 void put_splitting(const std::string& s) {
+  if (w.col + int(s.size()) <= LINE_LIMIT) {
+    put(s);
+    return;
+  }
   for (char c : s) {
     if (w.col >= LINE_LIMIT) continuation_line();
     put_char(c);
@@ -224,7 +235,7 @@ void begin_statement(statement_kind kind, int t, const char* k, int32_t s,
   w.list_owner = nullptr;
   w.items = w.continuations = 0;
   w.line_open = true;
-  put(std::string(STATEMENT_START, ' '));
+  put_blanks(STATEMENT_START);
   put(keyword_text(k ? k : type_long_names[t]));
   put(w.size_text);
   align_after_keyword();
@@ -244,7 +255,7 @@ void begin_list_statement(statement_kind kind, const local_entry* b) {
   w.list_owner = b;
   w.items = w.continuations = 0;
   w.line_open = true;
-  put(std::string(STATEMENT_START, ' '));
+  put_blanks(STATEMENT_START);
   put(keyword_text(kind == statement_kind::common ? "COMMON" : "NAMELIST"));
   put(" /");
   if (!compact) put_char(' ');
@@ -400,8 +411,29 @@ void emit_statements(local_entry* const* entries, int n, int t, const char* k,
   if (any) comment_line();
 }
 
+// The entries grouped by type in the order of type_order, each group in
+// the order given; entries of no data type are left out.
+local_entry* by_type[LOCSYMTABSZ];
+
 void emit_type_statements(local_entry* const* entries, int n, const char* title) {
-  for (int t : type_order) emit_statements(entries, n, t, nullptr, &title);
+  int count[TYPE_CHARACTER + 1] = {};
+  for (int i = 0; i < n; i++) {
+    const int t = effective_type(entries[i]);
+    if (is_data_type(t)) count[t]++;
+  }
+  int begin[TYPE_CHARACTER + 1] = {};
+  int end[TYPE_CHARACTER + 1] = {};
+  int at = 0;
+  for (int t : type_order) {
+    begin[t] = end[t] = at;
+    at += count[t];
+  }
+  for (int i = 0; i < n; i++) {
+    const int t = effective_type(entries[i]);
+    if (is_data_type(t)) by_type[end[t]++] = entries[i];
+  }
+  for (int t : type_order)
+    emit_statements(by_type + begin[t], end[t] - begin[t], t, nullptr, &title);
 }
 
 // Every member of a common block or namelist group after END, in source
