@@ -59,7 +59,8 @@ inline void put_signed(FILE* stream, long value) {
 class text_buffer {
  public:
   void put(char c) { text_.push_back(c); }
-  void put(const char* s) { text_.append(s); }
+  // The length of a literal is known where this is inlined.
+  void put(const char* s) { text_.append(s, std::strlen(s)); }
   void put_unsigned(unsigned long value) {
     char digits[24];
     const int n = unsigned_digits(digits, value);

@@ -63,7 +63,8 @@ void put_position(text_buffer& b, const char* module, const char* file, unsigned
   if (!module) module = "";
   if (!file) file = "";
   if (!top_file) top_file = file;
-  const bool included = std::strcmp(file, top_file) != 0;
+  // The stored file texts are shared, so equal pointers are the usual case.
+  const bool included = file != top_file && std::strcmp(file, top_file) != 0;
   if (opt::novice) {
     b.put(" in module ");
     b.put(module);
