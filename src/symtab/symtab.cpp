@@ -321,8 +321,16 @@ void record_unit_resource_use() {
   maxima.global_symbols = static_cast<unsigned long>(global_count);
 }
 
+// The order of strcmp, compared in line: the names are short, and most
+// differ in their first characters.
 void sort_by_name(local_entry** entries, int n) {
   std::stable_sort(entries, entries + n, [](const local_entry* a, const local_entry* b) {
-    return std::strcmp(a->name, b->name) < 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(a->name);
+    const unsigned char* q = reinterpret_cast<const unsigned char*>(b->name);
+    while (*p != 0 && *p == *q) {
+      ++p;
+      ++q;
+    }
+    return *p < *q;
   });
 }
