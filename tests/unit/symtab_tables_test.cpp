@@ -2,6 +2,7 @@
 // leaves of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -310,3 +311,25 @@ TEST_F(SymtabTest, FullHashTableStopsTheRun) {
 }
 
 }  // namespace
+
+// The order is strcmp's, bytes compared as unsigned, a name before the
+// longer names it begins; entries of equal names keep their order.
+TEST(SortByName, OrderOfStrcmpAndStableForEqualNames) {
+  const std::vector<const char*> names = {
+      "AB", "A",  "ABC", "B",   "A1",   "AB", "$X", "_Y",    "Z9",
+      "A",  "ZZ", "AB1", "\x80", "AB",  "a",  "X_", "ABCDEFGHIJKL",
+      "ABCDEFGHIJKM", "ABCDEFGHIJK"};
+  std::vector<local_entry> entries(names.size());
+  for (size_t i = 0; i < names.size(); i++) entries[i].name = names[i];
+  std::vector<local_entry*> sorted, expected;
+  for (auto& e : entries) sorted.push_back(&e);
+  expected = sorted;
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const local_entry* a, const local_entry* b) {
+                     return std::strcmp(a->name, b->name) < 0;
+                   });
+  sort_by_name(sorted.data(), int(sorted.size()));
+  EXPECT_EQ(sorted, expected);
+  EXPECT_STREQ(sorted.front()->name, "$X");
+  EXPECT_STREQ(sorted.back()->name, "\x80");
+}
