@@ -122,10 +122,22 @@ std::string size_text(int t, int32_t s, const local_entry* e) {
   return "";
 }
 
+// Appends name_text(s) to `out`.
+void append_name_text(std::string& out, const char* s) {
+  if (!bit(opt::MAKEDCLS_VARIABLES_LOWERCASE)) {
+    if (s) out.append(s);
+    return;
+  }
+  out.append(cased(s, true));
+}
+
 // The name and, for an array written with its bounds, "(" the bound texts
-// separated by "," ")".
-std::string item_text(const local_entry* e) {
-  std::string t = name_text(e->name);
+// separated by "," ")".  The text is built in one buffer kept from item to
+// item, valid until the next call.
+const std::string& item_text(const local_entry* e) {
+  static std::string t;
+  t.clear();
+  append_name_text(t, e->name);
   if (e->is_array && !bit(opt::MAKEDCLS_NO_ARRAY_DIMENSIONS) &&
       e->text_ref.dim_texts) {
     const int dims = shape_dims(e->info.shape);
@@ -133,11 +145,12 @@ std::string item_text(const local_entry* e) {
     for (int i = 0; i < dims; i++) {
       if (i > 0) t += ',';
       const char* b = e->text_ref.dim_texts[i];
-      t += name_text(b ? b : "*");
+      append_name_text(t, b ? b : "*");
     }
     t += ')';
   }
-  return capped(std::move(t));
+  if (t.size() > TEXT_LIMIT) t.resize(TEXT_LIMIT);
+  return t;
 }
 
 // ---- Lines -----------------------------------------------------------------
@@ -577,12 +590,19 @@ void generate_declarations(int unit_slot) {
           ? slot_name(unit_slot)
           : "";
   const std::string file = header_file_name();
-  char line[200];
-  snprintf(line, sizeof line, "%c====>Begin Module %-8s   File %-12s   %s\n%c\n",
-           w.comment, unit_name, file.c_str(),
-           undeclared_only() ? "Undeclared variables" : "All variables",
-           w.comment);
-  w.header = line;
+  // "%c====>Begin Module %-8s   File %-12s   %s\n%c\n", at most 199
+  // characters.
+  std::string& header = w.header;
+  header.push_back(w.comment);
+  header.append("====>Begin Module ").append(unit_name);
+  header.append(std::max<size_t>(8, strlen(unit_name)) - strlen(unit_name), ' ');
+  header.append("   File ").append(file);
+  header.append(std::max<size_t>(12, file.size()) - file.size(), ' ');
+  header.append("   ").append(undeclared_only() ? "Undeclared variables" : "All variables");
+  header.push_back('\n');
+  header.push_back(w.comment);
+  header.push_back('\n');
+  if (header.size() > 199) header.resize(199);
   w.header_pending = true;
 
   const char* title = nullptr;
