@@ -55,46 +55,65 @@ inline void put_signed(FILE* stream, long value) {
 
 // Text gathered piece by piece and written with one call: a report made of
 // many short pieces costs one stream write instead of one per piece.  The
-// storage is kept from one use to the next.
+// storage is kept from one use to the next; a piece is copied in line into
+// the room left, which grows only when a piece does not fit.
 class text_buffer {
  public:
-  void put(char c) { text_.push_back(c); }
+  void put(char c) { *room(1) = c; }
   // The length of a literal is known where this is inlined.
-  void put(const char* s) { text_.append(s, std::strlen(s)); }
+  void put(const char* s) { put(s, std::strlen(s)); }
+  void put(const char* s, size_t n) {
+    if (n > 0) std::memcpy(room(n), s, n);
+  }
   void put_unsigned(unsigned long value) {
     char digits[24];
     const int n = unsigned_digits(digits, value);
-    text_.append(digits + sizeof digits - n, size_t(n));
+    put(digits + sizeof digits - n, size_t(n));
   }
   void put_signed(long value) {
     if (value < 0) {
-      text_.push_back('-');
+      put('-');
       put_unsigned(0ul - static_cast<unsigned long>(value));
     } else {
       put_unsigned(static_cast<unsigned long>(value));
     }
   }
   void put_spaces(int n) {
-    if (n > 0) text_.append(size_t(n), ' ');
+    if (n > 0) std::memset(room(size_t(n)), ' ', size_t(n));
   }
   // As put_right and put_left above.
   void put_right(const char* s, int width) {
     const int n = int(std::strlen(s));
     put_spaces(width - n);
-    text_.append(s, size_t(n));
+    put(s, size_t(n));
   }
   void put_left(const char* s, int width) {
     const int n = int(std::strlen(s));
-    text_.append(s, size_t(n));
+    put(s, size_t(n));
     put_spaces(width - n);
   }
   // Writes what was gathered to `stream` and empties the buffer.
   void write_to(FILE* stream) {
-    if (!text_.empty()) fwrite(text_.data(), 1, text_.size(), stream);
-    text_.clear();
+    if (used_ > 0) fwrite(storage_.data(), 1, used_, stream);
+    used_ = 0;
   }
-  const std::string& text() const { return text_; }
+  std::string text() const { return std::string(storage_.data(), used_); }
 
  private:
-  std::string text_;
+  // The next n characters of the text, to be filled in.
+  char* room(size_t n) {
+    if (storage_.size() - used_ < n) grow(n);
+    char* p = storage_.data() + used_;
+    used_ += n;
+    return p;
+  }
+  void grow(size_t n) {
+    const size_t want = used_ + n;
+    size_t size = storage_.size() < 256 ? 256 : storage_.size();
+    while (size < want) size *= 2;
+    storage_.resize(size);
+  }
+
+  std::string storage_;  // its size is the room; the text is its first used_
+  size_t used_ = 0;
 };

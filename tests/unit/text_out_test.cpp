@@ -87,4 +87,26 @@ TEST(TextOut, BufferWritesWhatWasPutInOrder) {
   EXPECT_EQ(written([&](FILE* f) { b.write_to(f); }), "next");
 }
 
+// Pieces that fill the room exactly, overflow it by one, and one far larger
+// than the room doubled, over several growths; after a write the kept room
+// takes the next text from its start.
+TEST(TextOut, BufferGrowsAroundPiecesOfAnyLength) {
+  text_buffer b;
+  std::string expected;
+  std::string piece;
+  for (const size_t n : {255ul, 1ul, 1ul, 254ul, 512ul, 3ul, 5000ul, 0ul, 70000ul, 7ul}) {
+    piece.assign(n, char('a' + n % 26));
+    b.put(piece.c_str());
+    b.put_spaces(int(n % 5));
+    b.put_signed(-long(n) - 1);
+    expected += piece + std::string(n % 5, ' ') + "-" + std::to_string(n + 1);
+  }
+  EXPECT_EQ(b.text(), expected);
+  EXPECT_EQ(written([&](FILE* f) { b.write_to(f); }), expected);
+  b.put_left("AB", 4);
+  b.put('|');
+  EXPECT_EQ(b.text(), "AB  |");
+  EXPECT_EQ(written([&](FILE* f) { b.write_to(f); }), "AB  |");
+}
+
 }  // namespace
