@@ -321,16 +321,33 @@ void record_unit_resource_use() {
   maxima.global_symbols = static_cast<unsigned long>(global_count);
 }
 
+namespace {
+
 // The order of strcmp, compared in line: the names are short, and most
 // differ in their first characters.
+bool name_before(const local_entry* a, const local_entry* b) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(a->name);
+  const unsigned char* q = reinterpret_cast<const unsigned char*>(b->name);
+  while (*p != 0 && *p == *q) {
+    ++p;
+    ++q;
+  }
+  return *p < *q;
+}
+
+}  // namespace
+
+// A stable sort: equal names keep their order.  The short lists most units
+// have are sorted by insertion, without the buffer of a merge.
 void sort_by_name(local_entry** entries, int n) {
-  std::stable_sort(entries, entries + n, [](const local_entry* a, const local_entry* b) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(a->name);
-    const unsigned char* q = reinterpret_cast<const unsigned char*>(b->name);
-    while (*p != 0 && *p == *q) {
-      ++p;
-      ++q;
-    }
-    return *p < *q;
-  });
+  if (n > 24) {
+    std::stable_sort(entries, entries + n, name_before);
+    return;
+  }
+  for (int i = 1; i < n; i++) {
+    local_entry* e = entries[i];
+    int j = i;
+    for (; j > 0 && name_before(e, entries[j - 1]); j--) entries[j] = entries[j - 1];
+    entries[j] = e;
+  }
 }

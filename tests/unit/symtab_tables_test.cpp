@@ -313,23 +313,26 @@ TEST_F(SymtabTest, FullHashTableStopsTheRun) {
 }  // namespace
 
 // The order is strcmp's, bytes compared as unsigned, a name before the
-// longer names it begins; entries of equal names keep their order.
+// longer names it begins; entries of equal names keep their order.  Short
+// lists and long ones (each name three times) are sorted alike.
 TEST(SortByName, OrderOfStrcmpAndStableForEqualNames) {
   const std::vector<const char*> names = {
       "AB", "A",  "ABC", "B",   "A1",   "AB", "$X", "_Y",    "Z9",
       "A",  "ZZ", "AB1", "\x80", "AB",  "a",  "X_", "ABCDEFGHIJKL",
       "ABCDEFGHIJKM", "ABCDEFGHIJK"};
-  std::vector<local_entry> entries(names.size());
-  for (size_t i = 0; i < names.size(); i++) entries[i].name = names[i];
-  std::vector<local_entry*> sorted, expected;
-  for (auto& e : entries) sorted.push_back(&e);
-  expected = sorted;
-  std::stable_sort(expected.begin(), expected.end(),
-                   [](const local_entry* a, const local_entry* b) {
-                     return std::strcmp(a->name, b->name) < 0;
-                   });
-  sort_by_name(sorted.data(), int(sorted.size()));
-  EXPECT_EQ(sorted, expected);
-  EXPECT_STREQ(sorted.front()->name, "$X");
-  EXPECT_STREQ(sorted.back()->name, "\x80");
+  for (const int copies : {1, 3}) {
+    std::vector<local_entry> entries(names.size() * size_t(copies));
+    for (size_t i = 0; i < entries.size(); i++) entries[i].name = names[i % names.size()];
+    std::vector<local_entry*> sorted, expected;
+    for (auto& e : entries) sorted.push_back(&e);
+    expected = sorted;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const local_entry* a, const local_entry* b) {
+                       return std::strcmp(a->name, b->name) < 0;
+                     });
+    sort_by_name(sorted.data(), int(sorted.size()));
+    EXPECT_EQ(sorted, expected) << copies;
+    EXPECT_STREQ(sorted.front()->name, "$X");
+    EXPECT_STREQ(sorted.back()->name, "\x80");
+  }
 }
