@@ -359,7 +359,7 @@ static void scan_identifier(token_rec* rec) {
   }
 
   token_text[token_length] = '\0';
-  const int slot = find_hash_slot(token_text);
+  const int slot = find_hash_slot(token_text, size_t(token_length));
   rec->value.integer = slot;
   rec->text_ref = slot_name(slot);
   const local_entry* e = hash_table[slot].local;

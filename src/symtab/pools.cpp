@@ -154,6 +154,13 @@ const char* alloc_local_text(const char* text) {
   return copy_text(local_strings, text);
 }
 
+const char* alloc_local_text(const char* text, size_t n) {
+  char* p = local_strings.take(n + 1);
+  std::memcpy(p, text, n);
+  p[n] = '\0';
+  return p;
+}
+
 const char* alloc_pooled_token_text(const char* chars, int n) {
   char* p = token_texts.take(size_t(n) + 1);
   std::memcpy(p, chars, size_t(n));

@@ -38,6 +38,8 @@ const char* alloc_global_text(const char* text);
 unsigned long global_pool_generation();
 // Per-unit text (names in the hash table, rendered expressions).
 const char* alloc_local_text(const char* text);
+// The same for the first n characters of `text`, which may go on.
+const char* alloc_local_text(const char* text, size_t n);
 // Token text: n characters copied from `chars` and a terminator.  A text of
 // fewer than two characters is not put into the pool: it is a fixed cell of
 // its character and a terminator (the empty text for n = 0).

@@ -191,6 +191,7 @@ struct global_entry {
 // One slot of the name hash table.  A free slot has no name.
 struct hash_slot {
   const char* name;
+  unsigned name_length;         // strlen(name), compared before the names
   local_entry* local;           // any class but CLASS_COMMON
   local_entry* local_common;    // the name as a common block
   global_entry* global;         // subprogram or main program

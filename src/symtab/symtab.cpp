@@ -50,14 +50,18 @@ void touch_slot(int slot) {
 
 // The slot of `name` in `table`, probing from its hash: the name's own slot
 // or the first free one.  -1 when every slot holds another name.
-int probe(const hash_slot* table, const char* name) {
-  uint32_t h = hash_name(name);
+int probe(const hash_slot* table, const char* name, size_t n) {
+  uint32_t h = hash_chars(name, opt::sixchar && n > 6 ? 6 : n);
   for (int tries = 0; tries < HASH_SIZE; tries++, h++) {
-    const int slot = int(h % uint32_t(HASH_SIZE));
-    if (!table[slot].name || std::strcmp(table[slot].name, name) == 0)
-      return slot;
+    const hash_slot& s = table[h % uint32_t(HASH_SIZE)];
+    if (!s.name || (s.name_length == n && std::memcmp(s.name, name, n) == 0))
+      return int(h % uint32_t(HASH_SIZE));
   }
   return -1;
+}
+
+int probe(const hash_slot* table, const char* name) {
+  return probe(table, name, std::strlen(name));
 }
 
 // Enters a global entry's name into the layout as a reset re-enters it.
@@ -66,6 +70,7 @@ void lay_out_global(global_entry* g, bool mark_dirty) {
   // The layout holds at most GLOBSYMTABSZ names, fewer than its slots.
   hash_slot& s = global_layout[slot];
   s.name = g->name;
+  s.name_length = unsigned(std::strlen(g->name));
   if (g->storage_class == CLASS_COMMON)
     s.global_common = g;
   else
@@ -84,8 +89,8 @@ void rebuild_layout() {
   dirty_count = 0;
 }
 
-int find_slot(const char* name, bool copy_name) {
-  const int slot = probe(live_slots, name);
+int find_slot(const char* name, size_t n, bool copy_name) {
+  const int slot = probe(live_slots, name, n);
   if (slot < 0) {
     report_internal_error(INTERNAL_FATAL, source_line_here(), NO_COLUMN,
                           "out of space in hash table\n"
@@ -94,7 +99,8 @@ int find_slot(const char* name, bool copy_name) {
   }
   hash_slot& s = live_slots[slot];
   if (!s.name) {
-    s.name = copy_name ? alloc_local_text(name) : name;
+    s.name = copy_name ? alloc_local_text(name, n) : name;
+    s.name_length = unsigned(n);
     s.local = s.local_common = nullptr;
     s.global = s.global_common = nullptr;
     touch_slot(slot);
@@ -189,10 +195,16 @@ uint32_t hash_name(const char* name) {
   return hash_chars(name, n);
 }
 
-int find_hash_slot(const char* name) { return find_slot(name, true); }
+int find_hash_slot(const char* name) {
+  return find_slot(name, std::strlen(name), true);
+}
+
+int find_hash_slot(const char* name, size_t length) {
+  return find_slot(name, length, true);
+}
 
 int find_hash_slot_keeping_text(const char* name) {
-  return find_slot(name, false);
+  return find_slot(name, std::strlen(name), false);
 }
 
 int lookup_hash_slot(const char* name) {

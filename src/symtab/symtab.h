@@ -54,9 +54,12 @@ uint32_t hash_name(const char* name);
 
 // The slot of `name`, claimed if the name is new (the name is copied into
 // local string space, all links empty).  Probing starts at the hash modulo
-// HASH_SIZE and moves on by one; names are compared whole.  Called by the
-// tokenizer for every identifier.
+// HASH_SIZE and moves on by one; names are compared whole, their lengths
+// first.  Called by the tokenizer for every identifier.
 int find_hash_slot(const char* name);
+// The same for the `length` characters at `name`, which need not end
+// there: the tokenizer's text as it stands, without counting it again.
+int find_hash_slot(const char* name, size_t length);
 // The same, but a claimed slot keeps `name` itself, which must outlive the
 // unit (made-up names such as "%MAIN").
 int find_hash_slot_keeping_text(const char* name);

@@ -107,6 +107,34 @@ TEST_F(SymtabTest, ProbingPastTakenSlots) {
   EXPECT_EQ(s.global_common, nullptr);
 }
 
+TEST_F(SymtabTest, LookupByLengthTakesOnlyThatManyCharacters) {
+  // "AAAAAAAAB" hashes as "B" (two equal groups cancel): same probe
+  // sequence, different lengths.
+  const int b = find_hash_slot("B");
+  const int long_b = find_hash_slot("AAAAAAAAB");
+  EXPECT_NE(b, long_b);
+  EXPECT_EQ(long_b, (b + 1) % HASH_SIZE);
+  static const struct {
+    const char* text;
+    size_t length;
+    const char* name;
+  } cases[] = {
+      {"BXYZ", 1, "B"},            // the text goes on past the name
+      {"B", 1, "B"},
+      {"AAAAAAAABCD", 9, "AAAAAAAAB"},
+      {"AAAAAAAAB", 9, "AAAAAAAAB"},
+      {"AAAAAAAAX", 8, "AAAAAAAA"},  // a new name, claimed with its length
+  };
+  for (const auto& c : cases) {
+    const int slot = find_hash_slot(c.text, c.length);
+    EXPECT_STREQ(slot_name(slot), c.name) << c.text << " " << c.length;
+    EXPECT_EQ(find_hash_slot(c.name), slot) << c.name;
+    EXPECT_EQ(lookup_hash_slot(c.name), slot) << c.name;
+  }
+  EXPECT_EQ(find_hash_slot("BXYZ", 1), b);
+  EXPECT_EQ(find_hash_slot("AAAAAAAAB"), long_b);
+}
+
 TEST_F(SymtabTest, LookupClaimsNothingAndMadeUpNamesKeepTheirText) {
   EXPECT_EQ(lookup_hash_slot("AAA"), -1);
   EXPECT_EQ(lookup_hash_slot("AAA"), -1);
