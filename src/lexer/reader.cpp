@@ -666,25 +666,81 @@ bool echo_source_line(unsigned number) {
          (window.lookahead_printed && number == window.line_ahead);
 }
 
-// "\n %6u " and the text, built in one buffer and written at once: the
-// listing prints every line of the program this way.
+// The prefix "\n %6u " of the line numbered last.  Its digits end just
+// before the final blank at NUMBER_END; six columns from NUMBER_FIELD on
+// are digits or padding.  Lines are mostly numbered one after another, so
+// the next prefix is counted up from this one in place.
+static char number_prefix[32];
+static int number_prefix_start = -1;  // where its "\n" is; -1: none yet
+static unsigned number_prefix_of = 0;
+static constexpr int NUMBER_END = 20;
+static constexpr int NUMBER_FIELD = NUMBER_END - 6;
+
+static void make_number_prefix(unsigned number) {
+  int i = NUMBER_END;
+  number_prefix[i] = ' ';
+  unsigned v = number;
+  do {
+    number_prefix[--i] = char('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (i > NUMBER_FIELD) number_prefix[--i] = ' ';
+  number_prefix[--i] = ' ';
+  number_prefix[--i] = '\n';
+  number_prefix_start = i;
+  number_prefix_of = number;
+}
+
+// Sets number_prefix to the prefix of `number`.
+static void set_number_prefix(unsigned number) {
+  if (number_prefix_start < 0 || number != number_prefix_of + 1 || number == 0) {
+    make_number_prefix(number);
+    return;
+  }
+  int i = NUMBER_END - 1;
+  while (number_prefix[i] == '9') number_prefix[i--] = '0';
+  if (number_prefix[i] != ' ') {
+    number_prefix[i]++;
+  } else if (i >= NUMBER_FIELD) {
+    number_prefix[i] = '1';  // one more digit, still inside the six columns
+  } else {
+    make_number_prefix(number);  // the number outgrows its columns
+    return;
+  }
+  number_prefix_of = number;
+}
+
+// "\n %6u " and the text, written at once: the listing prints every line
+// of the program this way.  When they fit in the room left in the
+// stream's buffer they are copied straight into it, as putc does with one
+// character (a line-buffered or unbuffered stream leaves no such room, so
+// its writes take the call); else the line is built in a buffer of its own
+// and written by one call.
 static void write_numbered_line(FILE* stream, const char* text, size_t length,
                                 unsigned number) {
-  char line[16 + MAX_LINE_LENGTH];
-  char digits[10];
-  int n = 0;
-  do {
-    digits[n++] = char('0' + number % 10);
-    number /= 10;
-  } while (number != 0);
-  size_t k = 0;
-  line[k++] = '\n';
-  line[k++] = ' ';
-  for (int pad = n; pad < 6; pad++) line[k++] = ' ';
-  while (n > 0) line[k++] = digits[--n];
-  line[k++] = ' ';
+  set_number_prefix(number);
+  const char* const prefix = number_prefix + number_prefix_start;
+  const size_t k = size_t(NUMBER_END + 1 - number_prefix_start);
+  // The prefix is copied as PREFIX_COPY characters, those past its end
+  // to be covered by the text (or left in the free part of the buffer).
+  constexpr size_t PREFIX_COPY = 16;
+  // The prefix starts at NUMBER_FIELD - 2 at the latest (a number of six
+  // digits or fewer), and at NUMBER_END - 12 at the earliest (ten digits).
+  static_assert(NUMBER_FIELD - 2 + PREFIX_COPY <= sizeof number_prefix);
+  static_assert(NUMBER_END - 12 >= 0 && NUMBER_END + 1 - (NUMBER_END - 12) <= PREFIX_COPY);
+#ifdef __GLIBC__
+  char* const room = stream->_IO_write_ptr;
+  if (room && size_t(stream->_IO_write_end - room) >= k + length + PREFIX_COPY) {
+    memcpy(room, prefix, PREFIX_COPY);
+    memcpy(room + k, text, length);
+    stream->_IO_write_ptr = room + k + length;
+    return;
+  }
+#endif
+  char line[PREFIX_COPY + MAX_LINE_LENGTH];
+  memcpy(line, prefix, PREFIX_COPY);
   memcpy(line + k, text, length);
-  fwrite(line, 1, k + length, stream);
+  fwrite_unlocked(line, 1, k + length, stream);
 }
 
 void print_source_line(FILE* stream, const char* text, size_t length,

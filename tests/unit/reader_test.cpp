@@ -792,6 +792,39 @@ TEST_F(ReaderTest, NumberedLineWidths) {
   }
 }
 
+// Lines numbered one after another, with carries into new digits and
+// jumps, interleaved with other writes to the same stream, on a fully
+// buffered, a line-buffered and an unbuffered stream.
+TEST_F(ReaderTest, NumberedLinesInSequence) {
+  const unsigned numbers[] = {8,      9,      10,      11,      99,     100,
+                              3,      99999,  100000,  999998,  999999, 1000000,
+                              1000001, 9999999, 10000000, 4294967294u,
+                              4294967295u, 0, 1, 1, 2};
+  std::string expected;
+  for (const unsigned n : numbers) {
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "\n %6u ", n);
+    expected += prefix;
+    expected += "L";
+    if (n % 3 == 0) expected += "|";
+  }
+  for (const int mode : {_IOFBF, _IOLBF, _IONBF}) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::setvbuf(f, nullptr, mode, 64), 0);
+    for (const unsigned n : numbers) {
+      print_source_line(f, "L", 1, n);
+      if (n % 3 == 0) std::fputs("|", f);
+    }
+    std::fflush(f);
+    std::rewind(f);
+    std::string got;
+    for (int c; (c = std::getc(f)) != EOF;) got += char(c);
+    std::fclose(f);
+    EXPECT_EQ(got, expected) << "buffering mode " << mode;
+  }
+}
+
 TEST_F(ReaderTest, ListingInDecTabFormat) {
   opt::list = true;
   opt::source = 1;
