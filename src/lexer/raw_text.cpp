@@ -11,7 +11,7 @@
 #include "lexer/reader.h"
 #include "lexer/scanners.h"
 
-static bool is_raw_white(int c) {
+static constexpr bool is_raw_white(int c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
@@ -99,6 +99,45 @@ static void note_group_end(int start, int end) {
   group_end[size_t(start)] = end;
 }
 
+// The classes of characters the walk over a parenthesised group tells
+// apart; white space, letters and digits come first so that a name's
+// characters are one range.
+enum : unsigned char {
+  PAREN_OTHER,
+  PAREN_WHITE,
+  PAREN_NAME,   // letters, '_' and '$'
+  PAREN_DIGIT,
+  PAREN_QUOTE,
+  PAREN_BANG,
+  PAREN_OPEN,
+  PAREN_CLOSE,
+};
+
+static constexpr struct paren_classes {
+  unsigned char of[256] = {};
+  constexpr paren_classes() {
+    for (int c = 0; c < 256; c++) {
+      if (is_raw_white(c)) of[c] = PAREN_WHITE;
+      else if (c >= '0' && c <= '9') of[c] = PAREN_DIGIT;
+      else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+               c == '$')
+        of[c] = PAREN_NAME;
+      else if (c == '\'' || c == '"') of[c] = PAREN_QUOTE;
+      else if (c == '!') of[c] = PAREN_BANG;
+      else if (c == '(') of[c] = PAREN_OPEN;
+      else if (c == ')') of[c] = PAREN_CLOSE;
+    }
+  }
+} paren_class;
+
+// White space, or white space and the characters of a name.
+static bool is_paren_white(unsigned char c) {
+  return paren_class.of[c] == PAREN_WHITE;
+}
+static bool is_paren_name_or_white(unsigned char c) {
+  return unsigned(paren_class.of[c] - PAREN_WHITE) <= PAREN_DIGIT - PAREN_WHITE;
+}
+
 int skip_paren_text(raw_text& r, int pos) {
   if (r.serial != group_serial) {
     group_serial = r.serial;
@@ -111,37 +150,37 @@ int skip_paren_text(raw_text& r, int pos) {
   bool after_punct = true;  // a count may open the group: as after '+'
   while (has_raw(r, pos)) {
     const int c = at(r, pos);
-    if (c == '!') break;
-    if (c == '\'' || c == '"') {
+    const unsigned char cls = paren_class.of[c];
+    if (cls == PAREN_BANG) break;
+    if (cls == PAREN_QUOTE) {
       pos = skip_string_text(r, pos + 1, char(c));
       after_punct = false;
       continue;
     }
-    if (is_digit_char(c)) {
+    if (cls == PAREN_DIGIT) {
       pos = after_punct ? skip_hollerith_text(r, pos) : pos + 1;
       after_punct = false;
       continue;
     }
-    if (is_raw_white(c) || is_name_char(c)) {
+    if (cls == PAREN_WHITE || cls == PAREN_NAME) {
       // Blanks, and after a name the rest of it with the blanks among its
       // characters (no count can begin there), are passed at once up to the
       // end of the text read so far.
-      if (!is_raw_white(c)) after_punct = false;
+      if (cls == PAREN_NAME) after_punct = false;
       const unsigned char* const text =
           reinterpret_cast<const unsigned char*>(r.text);
       const int end = r.end;
       pos++;
       if (after_punct) {
-        while (pos < end && is_raw_white(text[pos])) pos++;
+        while (pos < end && is_paren_white(text[pos])) pos++;
       } else {
-        while (pos < end && (is_name_char(text[pos]) || is_raw_white(text[pos])))
-          pos++;
+        while (pos < end && is_paren_name_or_white(text[pos])) pos++;
       }
       continue;
     }
     after_punct = true;
     pos++;
-    if (c == '(') {
+    if (cls == PAREN_OPEN) {
       // A group walked before is passed at once; where it stopped early
       // (at a '!' or the end of the statement) this walk stops too.
       if (const int end = known_group_end(pos); end >= 0) {
@@ -149,7 +188,7 @@ int skip_paren_text(raw_text& r, int pos) {
       } else {
         open_groups.push_back(pos);
       }
-    } else if (c == ')') {
+    } else if (cls == PAREN_CLOSE) {
       note_group_end(open_groups.back(), pos);
       open_groups.pop_back();
       if (open_groups.empty()) return skip_white_text(r, pos);

@@ -123,6 +123,32 @@ TEST_F(KeywordTest, KeywordOrName) {
   check_words(*this, cases, std::size(cases));
 }
 
+// The walk over the parentheses after IF, CALL and READ decides between a
+// keyword and an assignment: names with '$' and '_', tabs, nested groups,
+// Hollerith counts and strings whose parentheses do not count, and a
+// trailing comment.
+TEST_F(KeywordTest, ParenthesesBeforeTheDecision) {
+  const words_case cases[] = {
+      {"      IF (A$B .EQ. C_D) X = 1\n",
+       "IF ( id:A$B .EQ. id:C_D ) id:X = int:1", true},
+      {"      IF (A\t.EQ.\tB) X = 1\n", "IF ( id:A .EQ. id:B ) id:X = int:1",
+       true},
+      {"      IF (A(I, (J))) = 1\n",
+       "id:IF ( id:A ( id:I , ( id:J ) ) ) = int:1", false},
+      {"      IF (N .EQ. 3H)=() X = 1\n",
+       "IF ( id:N .EQ. hol:3H)=( ) id:X = int:1", true},
+      {"      IF (C .EQ. ')=(') X = 1\n",
+       "IF ( id:C .EQ. str:')=( ) id:X = int:1", true},
+      {"      CALL S(A(1), 'X)') \n",
+       "CALL id:S ( id:A ( int:1 ) , str:'X) )", false},
+      {"      IF (X) = 1 ! (\n", "id:IF ( id:X ) = int:1", false},
+      {"      READ (5, 10) (A(I), I = 1, 3)\n",
+       "READ ( int:5 , int:10 ) ( id:A ( id:I ) , id:I = int:1 , int:3 )",
+       false},
+  };
+  check_words(*this, cases, std::size(cases));
+}
+
 TEST_F(KeywordTest, ImplicitStatements) {
   const words_case cases[] = {
       {"      IMPLICIT REAL (A-H, O-Z)\n",
