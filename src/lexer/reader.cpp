@@ -620,6 +620,10 @@ void init_reader(FILE* in) {
   // Nothing of a file read before is left to print or to check.
   window = reader_window{};
   window.input = in;
+  // The reader takes whole blocks of its own, so the stream needs no
+  // buffer (whose allocation would ask the file's size once more).  Not
+  // for the standard input, which may have been read before.
+  if (in && in != stdin) setvbuf(in, nullptr, _IONBF, 0);
   if (input_blocks.size() <= reader_nesting)
     input_blocks.resize(reader_nesting + 1);
   if (!input_blocks[reader_nesting])
