@@ -28,13 +28,54 @@ static int at(const raw_text& r, int pos) {
   return static_cast<unsigned char>(r.text[pos]);
 }
 
+// The classes of characters the walks over the statement text tell apart;
+// white space, letters and digits come first so that a name's characters
+// are one range.
+enum : unsigned char {
+  RAW_OTHER,
+  RAW_WHITE,
+  RAW_NAME,   // letters, '_' and '$'
+  RAW_DIGIT,
+  RAW_QUOTE,
+  RAW_BANG,
+  RAW_OPEN,
+  RAW_CLOSE,
+};
+
+static constexpr struct raw_classes {
+  unsigned char of[256] = {};
+  constexpr raw_classes() {
+    for (int c = 0; c < 256; c++) {
+      if (is_raw_white(c)) of[c] = RAW_WHITE;
+      else if (c >= '0' && c <= '9') of[c] = RAW_DIGIT;
+      else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+               c == '$')
+        of[c] = RAW_NAME;
+      else if (c == '\'' || c == '"') of[c] = RAW_QUOTE;
+      else if (c == '!') of[c] = RAW_BANG;
+      else if (c == '(') of[c] = RAW_OPEN;
+      else if (c == ')') of[c] = RAW_CLOSE;
+    }
+  }
+} raw_class;
+
+// White space, or white space and the characters of a name.
+static bool is_white_byte(unsigned char c) {
+  return raw_class.of[c] == RAW_WHITE;
+}
+static bool is_name_or_white_byte(unsigned char c) {
+  return unsigned(raw_class.of[c] - RAW_WHITE) <= RAW_DIGIT - RAW_WHITE;
+}
+
 int skip_white_text(raw_text& r, int pos) {
-  while (has_raw(r, pos) && is_raw_white(at(r, pos))) pos++;
+  while (has_raw(r, pos) && is_white_byte(static_cast<unsigned char>(r.text[pos])))
+    pos++;
   return pos;
 }
 
 int skip_name_text(raw_text& r, int pos) {
-  while (has_raw(r, pos) && (is_name_char(at(r, pos)) || is_raw_white(at(r, pos))))
+  while (has_raw(r, pos) &&
+         is_name_or_white_byte(static_cast<unsigned char>(r.text[pos])))
     pos++;
   return pos;
 }
@@ -99,45 +140,6 @@ static void note_group_end(int start, int end) {
   group_end[size_t(start)] = end;
 }
 
-// The classes of characters the walk over a parenthesised group tells
-// apart; white space, letters and digits come first so that a name's
-// characters are one range.
-enum : unsigned char {
-  PAREN_OTHER,
-  PAREN_WHITE,
-  PAREN_NAME,   // letters, '_' and '$'
-  PAREN_DIGIT,
-  PAREN_QUOTE,
-  PAREN_BANG,
-  PAREN_OPEN,
-  PAREN_CLOSE,
-};
-
-static constexpr struct paren_classes {
-  unsigned char of[256] = {};
-  constexpr paren_classes() {
-    for (int c = 0; c < 256; c++) {
-      if (is_raw_white(c)) of[c] = PAREN_WHITE;
-      else if (c >= '0' && c <= '9') of[c] = PAREN_DIGIT;
-      else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-               c == '$')
-        of[c] = PAREN_NAME;
-      else if (c == '\'' || c == '"') of[c] = PAREN_QUOTE;
-      else if (c == '!') of[c] = PAREN_BANG;
-      else if (c == '(') of[c] = PAREN_OPEN;
-      else if (c == ')') of[c] = PAREN_CLOSE;
-    }
-  }
-} paren_class;
-
-// White space, or white space and the characters of a name.
-static bool is_paren_white(unsigned char c) {
-  return paren_class.of[c] == PAREN_WHITE;
-}
-static bool is_paren_name_or_white(unsigned char c) {
-  return unsigned(paren_class.of[c] - PAREN_WHITE) <= PAREN_DIGIT - PAREN_WHITE;
-}
-
 int skip_paren_text(raw_text& r, int pos) {
   if (r.serial != group_serial) {
     group_serial = r.serial;
@@ -150,37 +152,37 @@ int skip_paren_text(raw_text& r, int pos) {
   bool after_punct = true;  // a count may open the group: as after '+'
   while (has_raw(r, pos)) {
     const int c = at(r, pos);
-    const unsigned char cls = paren_class.of[c];
-    if (cls == PAREN_BANG) break;
-    if (cls == PAREN_QUOTE) {
+    const unsigned char cls = raw_class.of[c];
+    if (cls == RAW_BANG) break;
+    if (cls == RAW_QUOTE) {
       pos = skip_string_text(r, pos + 1, char(c));
       after_punct = false;
       continue;
     }
-    if (cls == PAREN_DIGIT) {
+    if (cls == RAW_DIGIT) {
       pos = after_punct ? skip_hollerith_text(r, pos) : pos + 1;
       after_punct = false;
       continue;
     }
-    if (cls == PAREN_WHITE || cls == PAREN_NAME) {
+    if (cls == RAW_WHITE || cls == RAW_NAME) {
       // Blanks, and after a name the rest of it with the blanks among its
       // characters (no count can begin there), are passed at once up to the
       // end of the text read so far.
-      if (cls == PAREN_NAME) after_punct = false;
+      if (cls == RAW_NAME) after_punct = false;
       const unsigned char* const text =
           reinterpret_cast<const unsigned char*>(r.text);
       const int end = r.end;
       pos++;
       if (after_punct) {
-        while (pos < end && is_paren_white(text[pos])) pos++;
+        while (pos < end && is_white_byte(text[pos])) pos++;
       } else {
-        while (pos < end && is_paren_name_or_white(text[pos])) pos++;
+        while (pos < end && is_name_or_white_byte(text[pos])) pos++;
       }
       continue;
     }
     after_punct = true;
     pos++;
-    if (cls == PAREN_OPEN) {
+    if (cls == RAW_OPEN) {
       // A group walked before is passed at once; where it stopped early
       // (at a '!' or the end of the statement) this walk stops too.
       if (const int end = known_group_end(pos); end >= 0) {
@@ -188,7 +190,7 @@ int skip_paren_text(raw_text& r, int pos) {
       } else {
         open_groups.push_back(pos);
       }
-    } else if (cls == PAREN_CLOSE) {
+    } else if (cls == RAW_CLOSE) {
       note_group_end(open_groups.back(), pos);
       open_groups.pop_back();
       if (open_groups.empty()) return skip_white_text(r, pos);
