@@ -714,33 +714,20 @@ static void set_number_prefix(unsigned number) {
   number_prefix_of = number;
 }
 
-// "\n %6u " and the text, written at once: the listing prints every line
-// of the program this way.  When they fit in the room left in the
-// stream's buffer they are copied straight into it, as putc does with one
-// character (a line-buffered or unbuffered stream leaves no such room, so
-// its writes take the call); else the line is built in a buffer of its own
-// and written by one call.
+// "\n %6u " and the text, built in one buffer and written at once: the
+// listing prints every line of the program this way.
 static void write_numbered_line(FILE* stream, const char* text, size_t length,
                                 unsigned number) {
   set_number_prefix(number);
   const char* const prefix = number_prefix + number_prefix_start;
   const size_t k = size_t(NUMBER_END + 1 - number_prefix_start);
   // The prefix is copied as PREFIX_COPY characters, those past its end
-  // to be covered by the text (or left in the free part of the buffer).
+  // to be covered by the text.
   constexpr size_t PREFIX_COPY = 16;
   // The prefix starts at NUMBER_FIELD - 2 at the latest (a number of six
   // digits or fewer), and at NUMBER_END - 12 at the earliest (ten digits).
   static_assert(NUMBER_FIELD - 2 + PREFIX_COPY <= sizeof number_prefix);
   static_assert(NUMBER_END - 12 >= 0 && NUMBER_END + 1 - (NUMBER_END - 12) <= PREFIX_COPY);
-#ifdef __GLIBC__
-  char* const room = stream->_IO_write_ptr;
-  if (room && size_t(stream->_IO_write_end - room) >= k + length + PREFIX_COPY) {
-    memcpy(room, prefix, PREFIX_COPY);
-    memcpy(room + k, text, length);
-    stream->_IO_write_ptr = room + k + length;
-    return;
-  }
-#endif
   char line[PREFIX_COPY + MAX_LINE_LENGTH];
   memcpy(line, prefix, PREFIX_COPY);
   memcpy(line + k, text, length);
