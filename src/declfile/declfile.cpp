@@ -490,11 +490,7 @@ void emit_list_statement(const local_entry* b, statement_kind kind) {
 // The entries of the local table that `wanted` accepts, sorted by name.
 template <typename Wanted>
 int select(Wanted wanted) {
-  local_entry* table = local_table();
-  const int count = local_entry_count();
-  int n = 0;
-  for (int i = 0; i < count; i++)
-    if (wanted(table[i])) work[n++] = &table[i];
+  const int n = collect_local_entries(work, wanted);
   sort_by_name(work, n);
   return n;
 }
@@ -572,6 +568,16 @@ std::string header_file_name() {
 
 }  // namespace
 
+// "%-8s   File %-12s" of the unit's name and its file, for the lines that
+// begin and end a unit's declarations.
+static void append_module_and_file(std::string& out, const char* unit_name,
+                                   const std::string& file) {
+  const size_t n = std::strlen(unit_name);
+  out.append(unit_name).append(n < 8 ? 8 - n : 0, ' ');
+  out.append("   File ").append(file);
+  out.append(file.size() < 12 ? 12 - file.size() : 0, ' ');
+}
+
 void generate_declarations(int unit_slot) {
   if (opt::makedcls == 0) return;
   if (!declaration_stream) declaration_stream = stdout;
@@ -594,10 +600,7 @@ void generate_declarations(int unit_slot) {
   // characters.
   std::string& header = w.header;
   header.push_back(w.comment);
-  header.append("====>Begin Module ").append(unit_name);
-  header.append(std::max<size_t>(8, strlen(unit_name)) - strlen(unit_name), ' ');
-  header.append("   File ").append(file);
-  header.append(std::max<size_t>(12, file.size()) - file.size(), ' ');
+  append_module_and_file(header.append("====>Begin Module "), unit_name, file);
   header.append("   ").append(undeclared_only() ? "Undeclared variables" : "All variables");
   header.push_back('\n');
   header.push_back(w.comment);
@@ -642,11 +645,9 @@ void generate_declarations(int unit_slot) {
   emit_type_statements(work, n, "Statement functions");
 
   {
-    local_entry* table = local_table();
-    const int count = local_entry_count();
-    n = 0;
-    for (int i = 0; i < count; i++)
-      if (table[i].is_parameter && table[i].param_value) work[n++] = &table[i];
+    n = collect_local_entries(work, [](const local_entry& e) {
+      return e.is_parameter && e.param_value;
+    });
     std::stable_sort(work, work + n, [](const local_entry* a, const local_entry* b) {
       return a->param_value->seq_num < b->param_value->seq_num;
     });
@@ -678,10 +679,7 @@ void generate_declarations(int unit_slot) {
   if (w.header_written) {
     // "%c====>End Module   %-8s   File %-12s\n"
     text.push_back(w.comment);
-    text.append("====>End Module   ").append(unit_name);
-    text.append(std::max<size_t>(8, strlen(unit_name)) - strlen(unit_name), ' ');
-    text.append("   File ").append(file);
-    text.append(std::max<size_t>(12, file.size()) - file.size(), ' ');
+    append_module_and_file(text.append("====>End Module   "), unit_name, file);
     text.push_back('\n');
   }
   if (!text.empty()) {

@@ -47,10 +47,8 @@ static constexpr struct raw_classes {
   constexpr raw_classes() {
     for (int c = 0; c < 256; c++) {
       if (is_raw_white(c)) of[c] = RAW_WHITE;
-      else if (c >= '0' && c <= '9') of[c] = RAW_DIGIT;
-      else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-               c == '$')
-        of[c] = RAW_NAME;
+      else if (is_digit_char(c)) of[c] = RAW_DIGIT;
+      else if (is_name_char(c)) of[c] = RAW_NAME;
       else if (c == '\'' || c == '"') of[c] = RAW_QUOTE;
       else if (c == '!') of[c] = RAW_BANG;
       else if (c == '(') of[c] = RAW_OPEN;

@@ -25,11 +25,11 @@ void store_token_text(token_rec* rec);
 
 // ---- Character classes of the window ---------------------------------
 
-inline bool is_digit_char(int c) { return c >= '0' && c <= '9'; }
-inline bool is_letter_char(int c) {
+constexpr bool is_digit_char(int c) { return c >= '0' && c <= '9'; }
+constexpr bool is_letter_char(int c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-inline bool is_name_char(int c) {
+constexpr bool is_name_char(int c) {
   return is_letter_char(c) || is_digit_char(c) || c == '_' || c == '$';
 }
 // White space, the line feed of a continuation included.

@@ -463,9 +463,9 @@ static void print_token(const token_rec* rec) {
 // up for every token.
 static constexpr std::array<bool, 256> legal_chars = [] {
   std::array<bool, 256> legal{};
-  for (const char c : std::string_view(" \"$'()*+,-./:<=>_")) legal[size_t(c)] = true;
-  for (char c = '0'; c <= '9'; c++) legal[size_t(c)] = true;
-  for (char c = 'A'; c <= 'Z'; c++) legal[size_t(c)] = legal[size_t(c - 'A' + 'a')] = true;
+  for (const char c : std::string_view(" \"'()*+,-./:<=>")) legal[size_t(c)] = true;
+  for (int c = 0; c < 256; c++)
+    if (is_name_char(c)) legal[size_t(c)] = true;  // letters, digits, '_' and '$'
   return legal;
 }();
 

@@ -31,12 +31,7 @@ local_entry* work[LOCSYMTABSZ];
 // order; returns how many.
 template <typename Wanted>
 int collect(Wanted wanted) {
-  local_entry* table = local_table();
-  const int count = local_entry_count();
-  int n = 0;
-  for (int i = 0; i < count; i++)
-    if (wanted(table[i])) work[n++] = &table[i];
-  return n;
+  return collect_local_entries(work, wanted);
 }
 
 // A warning line holding a title and names without types.

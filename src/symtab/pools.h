@@ -40,9 +40,6 @@ unsigned long global_pool_generation();
 const char* alloc_local_text(const char* text);
 // The same for the first n characters of `text`, which may go on.
 const char* alloc_local_text(const char* text, size_t n);
-// Token text: n characters copied from `chars` and a terminator.  A text of
-// fewer than two characters is not put into the pool: it is a fixed cell of
-// its character and a terminator (the empty text for n = 0).
 // Texts of fewer than two characters: the character and a terminator,
 // indexed by the character taken as unsigned.
 struct tiny_text_table {
@@ -57,8 +54,11 @@ struct tiny_text_table {
 inline constexpr tiny_text_table tiny_texts;
 // A text of two characters or more, from the pool.
 const char* alloc_pooled_token_text(const char* chars, int n);
-// Inline, as the tokenizer asks for a text of one character at most
-// punctuation tokens.
+// Token text: n characters copied from `chars` and a terminator.  A text of
+// fewer than two characters is not put into the pool: it is a fixed cell of
+// its character and a terminator (the empty text for n = 0).  Inline, as
+// the tokenizer asks for a text of one character at most punctuation
+// tokens.
 inline const char* alloc_token_text(const char* chars, int n) {
   if (n <= 0) return tiny_texts.cells[0];
   if (n == 1) return tiny_texts.cells[static_cast<unsigned char>(chars[0])];

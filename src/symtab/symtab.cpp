@@ -51,7 +51,7 @@ void touch_slot(int slot) {
 // The slot of `name` in `table`, probing from its hash: the name's own slot
 // or the first free one.  -1 when every slot holds another name.
 int probe(const hash_slot* table, const char* name, size_t n) {
-  uint32_t h = hash_chars(name, opt::sixchar && n > 6 ? 6 : n);
+  uint32_t h = hash_name(name, n);
   for (int tries = 0; tries < HASH_SIZE; tries++, h++) {
     const hash_slot& s = table[h % uint32_t(HASH_SIZE)];
     if (!s.name || (s.name_length == n && std::memcmp(s.name, name, n) == 0))
@@ -66,11 +66,12 @@ int probe(const hash_slot* table, const char* name) {
 
 // Enters a global entry's name into the layout as a reset re-enters it.
 void lay_out_global(global_entry* g, bool mark_dirty) {
-  const int slot = probe(global_layout, g->name);
+  const size_t n = std::strlen(g->name);
+  const int slot = probe(global_layout, g->name, n);
   // The layout holds at most GLOBSYMTABSZ names, fewer than its slots.
   hash_slot& s = global_layout[slot];
   s.name = g->name;
-  s.name_length = unsigned(std::strlen(g->name));
+  s.name_length = unsigned(n);
   if (g->storage_class == CLASS_COMMON)
     s.global_common = g;
   else
@@ -189,11 +190,11 @@ uint32_t hash_chars(const char* name, size_t n) {
   return h;
 }
 
-uint32_t hash_name(const char* name) {
-  size_t n = std::strlen(name);
-  if (opt::sixchar && n > 6) n = 6;
-  return hash_chars(name, n);
+uint32_t hash_name(const char* name, size_t n) {
+  return hash_chars(name, opt::sixchar && n > 6 ? 6 : n);
 }
+
+uint32_t hash_name(const char* name) { return hash_name(name, std::strlen(name)); }
 
 int find_hash_slot(const char* name) {
   return find_slot(name, std::strlen(name), true);

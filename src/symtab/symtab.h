@@ -51,6 +51,8 @@ uint32_t hash_chars(const char* name, size_t n);
 // The hash of a name as the hash table uses it: only the first six
 // characters count while the `sixchar` switch is on.
 uint32_t hash_name(const char* name);
+// The same for the first n characters of `name`.
+uint32_t hash_name(const char* name, size_t n);
 
 // The slot of `name`, claimed if the name is new (the name is copied into
 // local string space, all links empty).  Probing starts at the hash modulo
@@ -89,6 +91,17 @@ global_entry* add_global_entry(int slot, int type, int storage_class);
 // The tables in table order.
 local_entry* local_table();
 int local_entry_count();
+// Puts into `out` (room for LOCSYMTABSZ) the local entries that `wanted`
+// accepts, in table order; returns how many.
+template <typename Wanted>
+int collect_local_entries(local_entry** out, Wanted wanted) {
+  local_entry* const table = local_table();
+  const int count = local_entry_count();
+  int n = 0;
+  for (int i = 0; i < count; i++)
+    if (wanted(table[i])) out[n++] = &table[i];
+  return n;
+}
 
 // Sorts entries in ascending strcmp order of their names.  Within one list
 // the names are unique, except that a name can be both a common block and
