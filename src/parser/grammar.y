@@ -77,6 +77,7 @@ int grammar_parse_quiet();
 
 #include "lexer/include.h"
 #include "lexer/tokenizer.h"
+#include "parser/parser.h"
 #include "parser/units.h"
 #include "parser/value_records.h"
 #include "exprtype/tree.h"
@@ -2410,11 +2411,14 @@ int run_grammar() {
 // Codes of 0 or less are end of input, and codes without a terminal of their
 // own become the undefined token.  Code 256 is the parser's error symbol,
 // which a token source never means; it is made undefined too, so that it is
-// reported like any other unexpected token.
+// reported like any other unexpected token.  The run's own source is
+// called directly, in line; other sources (the tests') through the pointer.
 static int grammar_lex(token_rec** value) {
-  *value = parser_values.fresh();
-  if (!grammar_token_source) return tok_EOF;
-  const int code = grammar_token_source(*value);
+  token_rec* const rec = parser_values.fresh();
+  *value = rec;
+  int (*const source)(token_rec*) = grammar_token_source;
+  if (!source) return tok_EOF;
+  const int code = source == next_parser_token ? read_parser_token(rec) : source(rec);
   return code == tok_error ? gram_GRAMMAR_UNDEF : code;
 }
 

@@ -7,12 +7,7 @@
 #include "parser/grammar.h"
 #include "parser/units.h"
 
-int next_parser_token(token_rec* rec) {
-  const bool starts_statement = modes.last_token_class == tok_EOS;
-  const int code = get_token(rec);
-  if (starts_statement) parsing.stmt_first_token = *rec;
-  return code;
-}
+int next_parser_token(token_rec* rec) { return read_parser_token(rec); }
 
 void parse_file() {
   grammar_token_source = next_parser_token;
