@@ -1028,9 +1028,9 @@ namelist_var_list
 
 namelist_var_item
     : symbolic_name                                              /* 147 */
-        { ensure_local(*$1); primary_from_name(*$1, *$$); $$->attr &= ~attr_comma_follows; }
+        { primary_from_name(*$1, *$$); $$->attr &= ~attr_comma_follows; }
     | symbolic_name ','                                          /* 148 */
-        { ensure_local(*$1); primary_from_name(*$1, *$$); $$->attr |= attr_comma_follows; }
+        { primary_from_name(*$1, *$$); $$->attr |= attr_comma_follows; }
     ;
 
 /* ---- Type statements --------------------------------------------------- */
@@ -2341,12 +2341,12 @@ variable_name
 
 scalar_name
     : tok_identifier                                             /* 463 */
-        { ensure_local(*$1); primary_from_name(*$1, *$$); }
+        { primary_from_name(*$1, *$$); }
     ;
 
 array_name
     : tok_array_identifier                                       /* 464 */
-        { ensure_local(*$1); primary_from_name(*$1, *$$); }
+        { primary_from_name(*$1, *$$); }
     ;
 
 symbolic_name
