@@ -2,11 +2,7 @@
 
 #include "symtab/pools.h"
 
-token_rec* copy_token(const token_rec& t) {
-  token_rec* c = alloc_token();
-  *c = t;
-  return c;
-}
+token_rec* copy_token(const token_rec& t) { return alloc_token_copy(t); }
 
 token_rec* make_tree_node(const token_rec& op, const token_rec* left,
                           const token_rec* right) {

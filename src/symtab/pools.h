@@ -85,6 +85,13 @@ inline token_rec* alloc_token() {
   std::memset(static_cast<void*>(t), 0, sizeof *t);
   return t;
 }
+// A token record holding a copy of `from`, not cleared first.
+inline token_rec* alloc_token_copy(const token_rec& from) {
+  token_room& room = token_room_now;
+  token_rec* t = room.next != room.end ? room.next++ : alloc_token_in_new_room();
+  *t = from;
+  return t;
+}
 token_list* alloc_token_list();
 param_info* alloc_param_info();
 // An array of n text references.
