@@ -1,6 +1,7 @@
 #include "symtab/symtab.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "base/run.h"
@@ -171,8 +172,13 @@ uint32_t hash_chars(const char* name, size_t n) {
   const auto* p = reinterpret_cast<const unsigned char*>(name);
   uint32_t h = 0;
   size_t i = 0;
-  for (; i + 4 <= n; i += 4)
-    h ^= uint32_t(p[i]) << 24 | uint32_t(p[i + 1]) << 16 | uint32_t(p[i + 2]) << 8 | p[i + 3];
+  // Each whole group is its four characters read as one big-endian word.
+  for (; i + 4 <= n; i += 4) {
+    uint32_t group;
+    std::memcpy(&group, p + i, 4);
+    if constexpr (std::endian::native == std::endian::little) group = __builtin_bswap32(group);
+    h ^= group;
+  }
   // A short last group leaves its low bytes zero.
   switch (n - i) {
     case 3:
