@@ -49,14 +49,18 @@ void touch_slot(int slot) {
   }
 }
 
+// Whether slot s holds the n characters of `name`.
+inline bool holds_name(const hash_slot& s, const char* name, size_t n) {
+  return s.name_length == n && same_name_chars(s.name, name, n);
+}
+
 // The slot of `name` in `table`, probing from its hash: the name's own slot
 // or the first free one.  -1 when every slot holds another name.
 int probe(const hash_slot* table, const char* name, size_t n) {
   uint32_t h = hash_name(name, n);
   for (int tries = 0; tries < HASH_SIZE; tries++, h++) {
     const hash_slot& s = table[h % uint32_t(HASH_SIZE)];
-    if (!s.name || (s.name_length == n && std::memcmp(s.name, name, n) == 0))
-      return int(h % uint32_t(HASH_SIZE));
+    if (!s.name || holds_name(s, name, n)) return int(h % uint32_t(HASH_SIZE));
   }
   return -1;
 }
@@ -91,7 +95,9 @@ void rebuild_layout() {
   dirty_count = 0;
 }
 
-int find_slot(const char* name, size_t n, bool copy_name) {
+// find_slot when the name is not in the first slot its hash gives: probing
+// on, and entering the name where it is new.
+[[gnu::noinline]] int find_slot_probing(const char* name, size_t n, bool copy_name) {
   const int slot = probe(live_slots, name, n);
   if (slot < 0) {
     report_internal_error(INTERNAL_FATAL, source_line_here(), NO_COLUMN,
@@ -108,6 +114,15 @@ int find_slot(const char* name, size_t n, bool copy_name) {
     touch_slot(slot);
   }
   return slot;
+}
+
+// The slot of a name, entered when new.  A name seen before nearly always
+// stands in the first slot probed, which is answered here without a call.
+inline int find_slot(const char* name, size_t n, bool copy_name) {
+  const uint32_t first = hash_name(name, n) % uint32_t(HASH_SIZE);
+  const hash_slot& s = live_slots[first];
+  if (s.name && holds_name(s, name, n)) return int(first);
+  return find_slot_probing(name, n, copy_name);
 }
 
 int first_letter_cell(const local_entry* e) {

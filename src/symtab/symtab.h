@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "symtab/records.h"
 #include "symtab/types.h"
@@ -53,6 +54,25 @@ uint32_t hash_chars(const char* name, size_t n);
 uint32_t hash_name(const char* name);
 // The same for the first n characters of `name`.
 uint32_t hash_name(const char* name, size_t n);
+
+// Whether the n characters at a and b are the same, as the hash look-up
+// compares names.  Four to eight characters are compared as two words that
+// overlap (the first four and the last four), fewer than four as their
+// first, middle and last characters, longer names by memcmp.  Nothing
+// beyond the n characters is read.
+inline bool same_name_chars(const char* a, const char* b, size_t n) {
+  if (n - 4 <= 4) {
+    uint32_t a0, b0, a1, b1;
+    std::memcpy(&a0, a, 4);
+    std::memcpy(&b0, b, 4);
+    std::memcpy(&a1, a + n - 4, 4);
+    std::memcpy(&b1, b + n - 4, 4);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  if (n < 4)
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+  return std::memcmp(a, b, n) == 0;
+}
 
 // The slot of `name`, claimed if the name is new (the name is copied into
 // local string space, all links empty).  Probing starts at the hash modulo

@@ -135,6 +135,48 @@ TEST_F(SymtabTest, LookupByLengthTakesOnlyThatManyCharacters) {
   EXPECT_EQ(find_hash_slot("AAAAAAAAB"), long_b);
 }
 
+TEST_F(SymtabTest, NamesOfOneHashAndLengthKeepSlotsOfTheirOwn) {
+  // Swapping the characters at i and i + 4 keeps the hash (the two stand
+  // at the same place of their groups) and the length, so the second name
+  // probes the first one's slot and only the comparison of the characters
+  // tells them apart; every such pair of positions of names of 5 to 12
+  // characters is tried, in a table that has seen neither name.
+  const std::string base = "ABCDEFGHIJKL";
+  for (size_t n = 5; n <= base.size(); n++) {
+    for (size_t i = 0; i + 4 < n; i++) {
+      init_symbol_tables();
+      const std::string first = base.substr(0, n);
+      std::string second = first;
+      std::swap(second[i], second[i + 4]);
+      ASSERT_EQ(hash_name(first.c_str()), hash_name(second.c_str()));
+      const int a = find_hash_slot(first.c_str());
+      const int b = find_hash_slot(second.c_str(), n);
+      EXPECT_EQ(b, (a + 1) % HASH_SIZE) << first << " " << second;
+      EXPECT_STREQ(slot_name(a), first.c_str());
+      EXPECT_STREQ(slot_name(b), second.c_str());
+      EXPECT_EQ(find_hash_slot(first.c_str(), n), a) << first;
+      EXPECT_EQ(find_hash_slot(second.c_str()), b) << second;
+    }
+  }
+}
+
+TEST(SameNameChars, EveryPositionOfNamesUpToTwelveCharacters) {
+  // Two names of n characters that differ at one position only, for every
+  // position: the comparison sees it.  The characters beyond n differ too
+  // and must not count.
+  for (size_t n = 0; n <= 12; n++) {
+    const std::string a = std::string("ABCDEFGHIJKL").substr(0, n) + "1234";
+    const std::string same = a.substr(0, n) + "5678";
+    EXPECT_TRUE(same_name_chars(a.data(), same.data(), n)) << n;
+    for (size_t p = 0; p < n; p++) {
+      std::string b = same;
+      b[p] = char(b[p] ^ 0x20);
+      EXPECT_FALSE(same_name_chars(a.data(), b.data(), n)) << n << " at " << p;
+      EXPECT_FALSE(same_name_chars(b.data(), a.data(), n)) << n << " at " << p;
+    }
+  }
+}
+
 TEST_F(SymtabTest, LookupClaimsNothingAndMadeUpNamesKeepTheirText) {
   EXPECT_EQ(lookup_hash_slot("AAA"), -1);
   EXPECT_EQ(lookup_hash_slot("AAA"), -1);
