@@ -2411,14 +2411,25 @@ int run_grammar() {
 // Codes of 0 or less are end of input, and codes without a terminal of their
 // own become the undefined token.  Code 256 is the parser's error symbol,
 // which a token source never means; it is made undefined too, so that it is
-// reported like any other unexpected token.  The run's own source is
-// called directly, in line; other sources (the tests') through the pointer.
+// reported like any other unexpected token.
+//
+// The run's own source is called directly, in line, on a record that is not
+// cleared first: the tokenizer clears the record itself, and it never gives
+// code 256 (its codes are characters, end of statement, end of input and the
+// named codes from tok_identifier on).  Other sources (the tests') are
+// called through the pointer with a cleared record.
+static_assert(tok_EOS != tok_error && tok_error < tok_identifier);
 static int grammar_lex(token_rec** value) {
+  int (*const source)(token_rec*) = grammar_token_source;
+  if (source == next_parser_token) {
+    token_rec* const rec = parser_values.uncleared();
+    *value = rec;
+    return read_parser_token(rec);
+  }
   token_rec* const rec = parser_values.fresh();
   *value = rec;
-  int (*const source)(token_rec*) = grammar_token_source;
   if (!source) return tok_EOF;
-  const int code = source == next_parser_token ? read_parser_token(rec) : source(rec);
+  const int code = source(rec);
   return code == tok_error ? gram_GRAMMAR_UNDEF : code;
 }
 

@@ -23,6 +23,9 @@ class value_records {
     return r;
   }
 
+  // A record left as it was, for a caller that fills all of it.
+  token_rec* uncleared() { return take(); }
+
   // A record holding a copy of `from`.
   token_rec* copy(const token_rec& from) {
     token_rec* r = take();
