@@ -116,12 +116,15 @@ void rebuild_layout() {
   return slot;
 }
 
-// The slot of a name, entered when new.  A name seen before nearly always
-// stands in the first slot probed, which is answered here without a call.
+// The slot of a name, entered when new.  A name of up to eight characters
+// seen before nearly always stands in the first slot probed, which is
+// answered here without a call; longer names go the whole way.
 inline int find_slot(const char* name, size_t n, bool copy_name) {
-  const uint32_t first = hash_name(name, n) % uint32_t(HASH_SIZE);
-  const hash_slot& s = live_slots[first];
-  if (s.name && holds_name(s, name, n)) return int(first);
+  if (n <= 8) {
+    const uint32_t first = hash_name(name, n) % uint32_t(HASH_SIZE);
+    const hash_slot& s = live_slots[first];
+    if (s.name && holds_name(s, name, n)) return int(first);
+  }
   return find_slot_probing(name, n, copy_name);
 }
 
