@@ -184,6 +184,12 @@ token_rec* alloc_token_in_new_room() {
   return t;
 }
 
+token_rec* alloc_token_copy_in_new_room(const token_rec& from) {
+  token_rec* t = alloc_token_in_new_room();
+  *t = from;
+  return t;
+}
+
 // The tokens handed out: what the pool gave, less the room not yet used.
 static unsigned long tokens_in_use() {
   return tokens.in_use() - static_cast<unsigned long>(token_room_now.end - token_room_now.next);

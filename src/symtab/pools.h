@@ -86,9 +86,11 @@ inline token_rec* alloc_token() {
   return t;
 }
 // A token record holding a copy of `from`, not cleared first.
+token_rec* alloc_token_copy_in_new_room(const token_rec& from);
 inline token_rec* alloc_token_copy(const token_rec& from) {
   token_room& room = token_room_now;
-  token_rec* t = room.next != room.end ? room.next++ : alloc_token_in_new_room();
+  if (room.next == room.end) return alloc_token_copy_in_new_room(from);
+  token_rec* t = room.next++;
   *t = from;
   return t;
 }

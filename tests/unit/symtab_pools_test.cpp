@@ -134,6 +134,42 @@ TEST_F(PoolTest, RecordsNeverMoveAndComeZeroed) {
   EXPECT_EQ(current_pool_counts().tokens, 1u);
 }
 
+TEST_F(PoolTest, CopiesHoldTheirRecordAcrossBlocks) {
+  // Copies and cleared records taken in turn over several blocks: each
+  // copy holds every field of its record, whichever block it lands in, and
+  // a cleared record after a copy is still cleared.
+  token_rec from{};
+  from.left = &from;
+  from.text_ref = "X";
+  from.attr = 0x1234;
+  from.col = 9;
+  from.len_star_flag = true;
+  std::vector<token_rec*> copies;
+  for (int i = 0; i < 2 * TOKEN_BLOCK + 3; i++) {
+    from.value.integer = i;
+    from.next = copies.empty() ? nullptr : copies.back();
+    from.line = uint32_t(1000 + i);
+    token_rec* c = alloc_token_copy(from);
+    copies.push_back(c);
+    token_rec* z = alloc_token();
+    ASSERT_EQ(z->line, 0u) << i;
+    ASSERT_EQ(z->left, nullptr) << i;
+    ASSERT_FALSE(z->len_star_flag) << i;
+  }
+  for (size_t i = 0; i < copies.size(); i++) {
+    const token_rec& c = *copies[i];
+    ASSERT_EQ(c.value.integer, int64_t(i));
+    ASSERT_EQ(c.next, i == 0 ? nullptr : copies[i - 1]);
+    ASSERT_EQ(c.line, 1000u + i);
+    ASSERT_EQ(c.left, &from);
+    ASSERT_STREQ(c.text_ref, "X");
+    ASSERT_EQ(c.attr, 0x1234);
+    ASSERT_EQ(c.col, 9);
+    ASSERT_TRUE(c.len_star_flag);
+  }
+  EXPECT_EQ(current_pool_counts().tokens, 2u * (2 * TOKEN_BLOCK + 3));
+}
+
 TEST_F(PoolTest, TextBlocksAndTheirLeftovers) {
   // A text that does not fit the rest of a block goes to a new block; the
   // count is what was requested.
