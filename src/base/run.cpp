@@ -7,6 +7,7 @@
 #include <new>
 
 FILE* list_stream = stdout;
+text_buffer listing_lines;
 FILE* project_stream = nullptr;
 FILE* declaration_stream = nullptr;
 std::string declaration_file_name;
@@ -33,6 +34,7 @@ void reset_run_files() {
 }
 
 void run_message(const char* fmt, ...) {
+  write_listing_lines();
   fflush(list_stream);
   va_list ap;
   va_start(ap, fmt);

@@ -98,6 +98,11 @@ class text_buffer {
     used_ = 0;
   }
   std::string text() const { return std::string(storage_.data(), used_); }
+  size_t size() const { return used_; }
+  // Room for n more characters at the end, for the caller to fill in; the
+  // last m of them can be given back with unput(m).
+  char* extend(size_t n) { return room(n); }
+  void unput(size_t m) { used_ -= m; }
 
  private:
   // The next n characters of the text, to be filled in.

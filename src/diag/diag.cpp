@@ -56,6 +56,7 @@ static void echo_with_caret(unsigned line, unsigned col) {
 }
 
 static void start_message(const char* kind, unsigned line, unsigned col) {
+  write_listing_lines();
   const std::string_view k = kind;
   msg_column = 1;
   if (opt::novice) {
@@ -160,6 +161,7 @@ void report_nonportable(unsigned line, unsigned col, std::string_view text) {
 
 void report_internal_error(internal_severity severity, unsigned line,
                            unsigned col, std::string_view text) {
+  write_listing_lines();
   fflush(list_stream);
   fputs("\nOops", stderr);
   if (line != NO_LINE) {

@@ -465,13 +465,21 @@ static void check_leaving_line() {
            STANDARD_COLUMNS + 1);
 }
 
+// The listing lines read_new_line prints go into listing_lines (see
+// echo_lines), written out when it returns.
+static void gather_source_line(unsigned number);
+struct listing_gathered_until_return {
+  ~listing_gathered_until_return() { write_listing_lines(); }
+};
+
 // Reads lines until one that is not a comment line (or the end of input)
 // stands in the lookahead buffer, and sets char_ahead to its EOS, or to the
 // line feed of its continuation mark, or to EOF.  `after_inline_comment`
 // tells that the line just finished ends in a '!' comment at char_ahead.
 static void read_new_line(bool after_inline_comment) {
+  const listing_gathered_until_return gathered;
   for (;;) {
-    if (opt::list) echo_source_line(window.current_line_num);
+    if (opt::list) gather_source_line(window.current_line_num);
     if (!window.previous_was_comment) check_leaving_line();
     if (after_inline_comment && !window.in_hollerith)
       report(finding::inline_comment, window.line_ahead, window.col_ahead);
@@ -653,22 +661,34 @@ void finish_reader() {
   if (opt::list && !window.current_printed) echo_source_line(window.current_line_num);
 }
 
-bool echo_source_line(unsigned number) {
+static void put_source_line(bool gather, const char* text, size_t length,
+                            unsigned number);
+
+// The current and lookahead lines up to `number` not printed yet, printed
+// (`gather`: into listing_lines).
+static bool echo_lines(unsigned number, bool gather) {
   if (!window.current_printed &&
       (number == window.current_line_num ||
        (number > window.current_line_num && opt::list))) {
-    print_source_line(list_stream, window.current_line.text,
-                      size_t(window.current_line.length), window.current_line_num);
+    put_source_line(gather, window.current_line.text,
+                    size_t(window.current_line.length), window.current_line_num);
     window.current_printed = true;
   }
   if (number >= window.line_ahead && !window.lookahead_printed) {
-    print_source_line(list_stream, window.lookahead_line.text,
-                      size_t(window.lookahead_line.length), window.line_ahead);
+    put_source_line(gather, window.lookahead_line.text,
+                    size_t(window.lookahead_line.length), window.line_ahead);
     window.lookahead_printed = true;
   }
   return opt::list || (window.current_printed && number == window.current_line_num) ||
          (window.lookahead_printed && number == window.line_ahead);
 }
+
+bool echo_source_line(unsigned number) {
+  write_listing_lines();
+  return echo_lines(number, false);
+}
+
+static void gather_source_line(unsigned number) { echo_lines(number, true); }
 
 // The prefix "\n %6u " of the line numbered last.  Its digits end just
 // before the final blank at NUMBER_END; six columns from NUMBER_FIELD on
@@ -714,6 +734,14 @@ static void set_number_prefix(unsigned number) {
   number_prefix_of = number;
 }
 
+// The prefix is copied as PREFIX_COPY characters, those past its end to be
+// covered by the text.  The prefix starts at NUMBER_FIELD - 2 at the latest
+// (a number of six digits or fewer), and at NUMBER_END - 12 at the earliest
+// (ten digits).
+static constexpr size_t PREFIX_COPY = 16;
+static_assert(NUMBER_FIELD - 2 + PREFIX_COPY <= sizeof number_prefix);
+static_assert(NUMBER_END - 12 >= 0 && NUMBER_END + 1 - (NUMBER_END - 12) <= PREFIX_COPY);
+
 // "\n %6u " and the text, built in one buffer and written at once: the
 // listing prints every line of the program this way.
 static void write_numbered_line(FILE* stream, const char* text, size_t length,
@@ -721,17 +749,30 @@ static void write_numbered_line(FILE* stream, const char* text, size_t length,
   set_number_prefix(number);
   const char* const prefix = number_prefix + number_prefix_start;
   const size_t k = size_t(NUMBER_END + 1 - number_prefix_start);
-  // The prefix is copied as PREFIX_COPY characters, those past its end
-  // to be covered by the text.
-  constexpr size_t PREFIX_COPY = 16;
-  // The prefix starts at NUMBER_FIELD - 2 at the latest (a number of six
-  // digits or fewer), and at NUMBER_END - 12 at the earliest (ten digits).
-  static_assert(NUMBER_FIELD - 2 + PREFIX_COPY <= sizeof number_prefix);
-  static_assert(NUMBER_END - 12 >= 0 && NUMBER_END + 1 - (NUMBER_END - 12) <= PREFIX_COPY);
   char line[PREFIX_COPY + MAX_LINE_LENGTH];
   memcpy(line, prefix, PREFIX_COPY);
   memcpy(line + k, text, length);
   fwrite_unlocked(line, 1, k + length, stream);
+}
+
+// Past this many characters gathered listing lines are written out, so
+// that a long run of comment lines does not pile up.
+static constexpr size_t LISTING_GATHER_LIMIT = 32768;
+
+static void put_source_line(bool gather, const char* text, size_t length,
+                            unsigned number) {
+  if (!gather || dec_tab_format() || length > size_t(MAX_LINE_LENGTH)) {
+    write_listing_lines();
+    print_source_line(list_stream, text, length, number);
+    return;
+  }
+  set_number_prefix(number);
+  const size_t k = size_t(NUMBER_END + 1 - number_prefix_start);
+  char* to = listing_lines.extend(PREFIX_COPY + length);
+  memcpy(to, number_prefix + number_prefix_start, PREFIX_COPY);
+  memcpy(to + k, text, length);
+  listing_lines.unput(PREFIX_COPY - k);
+  if (listing_lines.size() > LISTING_GATHER_LIMIT) write_listing_lines();
 }
 
 void print_source_line(FILE* stream, const char* text, size_t length,
