@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/options.h"
@@ -101,9 +102,6 @@ std::string cased(const char* s, bool lower) {
   return r;
 }
 
-std::string keyword_text(const char* k) {
-  return cased(k, bit(opt::MAKEDCLS_KEYWORDS_LOWERCASE));
-}
 std::string name_text(const char* s) {
   return cased(s, bit(opt::MAKEDCLS_VARIABLES_LOWERCASE));
 }
@@ -155,9 +153,22 @@ const std::string& item_text(const local_entry* e) {
 
 // ---- Lines -----------------------------------------------------------------
 
-void put(const std::string& s) {
-  w.out->append(s);
+void put(std::string_view s) {
+  w.out->append(s.data(), s.size());
   w.col += int(s.size());
+}
+// Keyword k, or name s, in the case the settings ask for.
+void put_keyword(const char* k) {
+  if (bit(opt::MAKEDCLS_KEYWORDS_LOWERCASE))
+    put(cased(k, true));
+  else
+    put(k);
+}
+void put_name(const char* s) {
+  if (bit(opt::MAKEDCLS_VARIABLES_LOWERCASE))
+    put(cased(s, true));
+  else
+    put(s ? s : "");
 }
 void put_char(char c) {
   w.out->push_back(c);
@@ -209,7 +220,7 @@ void write_title(const char** title) {
 
 // Text that may not fit on one line, written character by character with a
 // continuation line whenever the line is full.
-void put_splitting(const std::string& s) {
+void put_splitting(std::string_view s) {
   if (w.col + int(s.size()) <= LINE_LIMIT) {
     put(s);
     return;
@@ -249,7 +260,7 @@ void begin_statement(statement_kind kind, int t, const char* k, int32_t s,
   w.items = w.continuations = 0;
   w.line_open = true;
   put_blanks(STATEMENT_START);
-  put(keyword_text(k ? k : type_long_names[t]));
+  put_keyword(k ? k : type_long_names[t]);
   put(w.size_text);
   align_after_keyword();
 }
@@ -269,11 +280,11 @@ void begin_list_statement(statement_kind kind, const local_entry* b) {
   w.items = w.continuations = 0;
   w.line_open = true;
   put_blanks(STATEMENT_START);
-  put(keyword_text(kind == statement_kind::common ? "COMMON" : "NAMELIST"));
+  put_keyword(kind == statement_kind::common ? "COMMON" : "NAMELIST");
   put(" /");
   if (!compact) put_char(' ');
   const int name_start = w.col;
-  if (strcmp(b->name, BLANK_COMMON) != 0) put(name_text(b->name));
+  if (strcmp(b->name, BLANK_COMMON) != 0) put_name(b->name);
   if (!compact) blanks_to(name_start + 7);
   put_char('/');
   align_after_keyword();
@@ -295,7 +306,7 @@ int item_target(bool first) {
 
 // Places one item of the open statement on the grid, going on in a
 // continuation line or in a new statement when the line is full.
-void place_item(const std::string& text) {
+void place_item(std::string_view text) {
   const int length = int(text.size());
   int target = item_target(w.items == 0);
   if (target + length > LINE_LIMIT) {
