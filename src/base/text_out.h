@@ -92,9 +92,10 @@ class text_buffer {
     put(s, size_t(n));
     put_spaces(width - n);
   }
-  // Writes what was gathered to `stream` and empties the buffer.
+  // Writes what was gathered to `stream` and empties the buffer.  The
+  // system is single-threaded, so the stream's lock is not taken.
   void write_to(FILE* stream) {
-    if (used_ > 0) fwrite(storage_.data(), 1, used_, stream);
+    if (used_ > 0) fwrite_unlocked(storage_.data(), 1, used_, stream);
     used_ = 0;
   }
   std::string text() const { return std::string(storage_.data(), used_); }
