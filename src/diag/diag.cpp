@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/run.h"
+#include "base/text_out.h"
 #include "base/options.h"
 
 unsigned file_error_count = 0;
@@ -40,10 +41,15 @@ static bool echo_source_line(unsigned number) {
 
 static int len(std::string_view s) { return int(s.size()); }
 
+// The pieces of a message, gathered and written with one call.
+static text_buffer msg;
+
+// The caret under column `col` of the line just echoed.
 static void print_caret(unsigned col) {
-  fprintf(list_stream, "\n%8s", "");
-  for (unsigned i = 1; i < col; i++) putc(' ', list_stream);
-  putc('^', list_stream);
+  msg.put("\n        ");
+  msg.put_spaces(int(col) - 1);
+  msg.put('^');
+  msg.write_to(list_stream);
 }
 
 static void echo_with_caret(unsigned line, unsigned col) {
@@ -61,51 +67,68 @@ static void start_message(const char* kind, unsigned line, unsigned col) {
   msg_column = 1;
   if (opt::novice) {
     if (line == NO_LINE) {
-      fprintf(list_stream, "\n%s", kind);
+      msg.put('\n');
+      msg.put(k.data(), k.size());
       msg_column += len(k);
     } else {
       echo_with_caret(line, col);
+      msg.put('\n');
+      msg.put(k.data(), k.size());
+      msg.put(" near line ");
       if (col == NO_COLUMN || col == PREVIOUS_STATEMENT) {
         unsigned shown =
             col == NO_COLUMN ? line : reader_view.previous_statement_line();
-        fprintf(list_stream, "\n%s near line %u", kind, shown);
+        msg.put_unsigned(shown);
         msg_column += len(k) + 11 + dig(line);
       } else {
-        fprintf(list_stream, "\n%s near line %u col %u", kind, line, col);
+        msg.put_unsigned(line);
+        msg.put(" col ");
+        msg.put_unsigned(col);
         msg_column += len(k) + 16 + dig(line) + dig(col);
       }
     }
     if (!((opt::list || opt::symtab) && include_depth == 0)) {
       if (line == NO_LINE) {
-        fputs(" in", list_stream);
+        msg.put(" in");
         msg_column += 3;
       }
-      fprintf(list_stream, " file %s", reading_file_name.c_str());
+      msg.put(" file ");
+      msg.put(reading_file_name.data(), reading_file_name.size());
       msg_column += len(reading_file_name) + 6;
     }
-    putc(':', list_stream);
+    msg.put(':');
     msg_column += 1;
   } else {
     if (line != NO_LINE) echo_with_caret(line, col);
-    fprintf(list_stream, "\n\"%s\"", reading_file_name.c_str());
+    msg.put("\n\"");
+    msg.put(reading_file_name.data(), reading_file_name.size());
+    msg.put('"');
     msg_column += len(reading_file_name) + 2;
     if (line != NO_LINE) {
-      if (col == NO_COLUMN)
-        fprintf(list_stream, ", near line %u", line);
-      else if (col == PREVIOUS_STATEMENT)
-        fprintf(list_stream, ", near line %u",
-                reader_view.previous_statement_line());
-      else
-        fprintf(list_stream, ", line %u col %u", line, col);
+      if (col == NO_COLUMN) {
+        msg.put(", near line ");
+        msg.put_unsigned(line);
+      } else if (col == PREVIOUS_STATEMENT) {
+        msg.put(", near line ");
+        msg.put_unsigned(reader_view.previous_statement_line());
+      } else {
+        msg.put(", line ");
+        msg.put_unsigned(line);
+        msg.put(" col ");
+        msg.put_unsigned(col);
+      }
       msg_column += 12 + dig(line);
     }
-    fprintf(list_stream, ": %s:", kind);
+    msg.put(": ");
+    msg.put(k.data(), k.size());
+    msg.put(':');
     msg_column += len(k) + 3;
   }
+  msg.write_to(list_stream);
 }
 
 void add_message_text(std::string_view text) {
-  putc(' ', list_stream);
+  msg.put(' ');
   msg_column += 1;
   size_t i = 0;
   while (i < text.size()) {
@@ -117,12 +140,13 @@ void add_message_text(std::string_view text) {
     if (opt::wrap > 0) {
       msg_column += n;
       if (msg_column > opt::wrap) {
-        putc('\n', list_stream);
+        msg.put('\n');
         msg_column = n;
       }
     }
-    fwrite(text.data() + start, 1, i - start, list_stream);
+    msg.put(text.data() + start, i - start);
   }
+  msg.write_to(list_stream);
 }
 
 void report_error(unsigned line, unsigned col, std::string_view text) {
