@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/run.h"
+#include "base/text_out.h"
 #include "diag/findings.h"
 #include "base/options.h"
 #include "lexer/include.h"
@@ -52,14 +53,25 @@ void print_file_summary(const std::string& name) {
   using namespace opt;
   const unsigned e = file_error_count, w = file_warning_count;
   const bool spaced = list || symtab || (!quiet && e + w != 0);
-  if (spaced) fputs("\n", list_stream);
-  if (list || symtab || !quiet || e != 0)
-    fprintf(list_stream, "\n %u syntax error%s detected in file %s", e,
-            e == 1 ? "" : "s", name.c_str());
-  if (w != 0)
-    fprintf(list_stream, "\n %u warning%s issued in file %s", w,
-            w == 1 ? "" : "s", name.c_str());
-  if (spaced) fputs("\n", list_stream);
+  // "\n %u syntax error%s detected in file %s" and "\n %u warning%s issued
+  // in file %s", the file name as printed by "%s".
+  const char* const file = name.c_str();
+  static text_buffer b;
+  if (spaced) b.put('\n');
+  if (list || symtab || !quiet || e != 0) {
+    b.put("\n ");
+    b.put_unsigned(e);
+    b.put(e == 1 ? " syntax error detected in file " : " syntax errors detected in file ");
+    b.put(file);
+  }
+  if (w != 0) {
+    b.put("\n ");
+    b.put_unsigned(w);
+    b.put(w == 1 ? " warning issued in file " : " warnings issued in file ");
+    b.put(file);
+  }
+  if (spaced) b.put('\n');
+  b.write_to(list_stream);
   reset_file_counts();
 }
 
@@ -276,9 +288,11 @@ static void process_input_argument(const std::string& a) {
   if (opt::makedcls > 0 && !is_project_input && d != s)
     open_declaration_stream(d);
 
-  if (!(opt::quiet && is_project_input))
-    fprintf(list_stream, "\nFile %s:%s", name.c_str(),
-            opt::list || opt::symtab ? "\n" : "");
+  if (!(opt::quiet && is_project_input)) {
+    fputs("\nFile ", list_stream);
+    fputs(name.c_str(), list_stream);
+    fputs(opt::list || opt::symtab ? ":\n" : ":", list_stream);
+  }
   if (opt::project) report_project_stream(p);
 
   fix_wordsize();

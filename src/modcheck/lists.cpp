@@ -74,16 +74,24 @@ bool listed_in_usage(const local_entry* e, int pattern) {
 void reset_warning_lines() { unit_warning_lines = 0; }
 
 void warning_header(const char* unit_name) {
+  if (!unit_name) unit_name = "(null)";  // as "%s" prints it
   if (opt::symtab) {
     fputs("\nWarning: ", list_stream);
   } else {
     if (unit_warning_lines++ == 0) {
-      if (opt::novice)
-        fprintf(list_stream, "\nWarning in module %s file %s:", unit_name,
-                reading_file_name.c_str());
-      else
-        fprintf(list_stream, "\n\"%s\" module %s: Warning:",
-                reading_file_name.c_str(), unit_name);
+      if (opt::novice) {
+        fputs("\nWarning in module ", list_stream);
+        fputs(unit_name, list_stream);
+        fputs(" file ", list_stream);
+        fputs(reading_file_name.c_str(), list_stream);
+        putc(':', list_stream);
+      } else {
+        fputs("\n\"", list_stream);
+        fputs(reading_file_name.c_str(), list_stream);
+        fputs("\" module ", list_stream);
+        fputs(unit_name, list_stream);
+        fputs(": Warning:", list_stream);
+      }
     }
     fputs("\n   ", list_stream);
   }

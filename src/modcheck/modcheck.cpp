@@ -4,6 +4,7 @@
 
 #include "base/options.h"
 #include "base/run.h"
+#include "base/text_out.h"
 #include "declfile/declfile.h"
 #include "diag/diag.h"
 #include "modcheck/checks.h"
@@ -50,10 +51,11 @@ void print_implicit_note() {
 // ---- Symbol-table listing ----------------------------------------------
 
 void list_unit_header(unit_view& u) {
-  fprintf(list_stream, "\n\nModule %s:", u.name);
-  if (u.is_function) fputs(" func:", list_stream);
+  fputs("\n\nModule ", list_stream);
+  fputs(u.name ? u.name : "(null)", list_stream);  // as "%s" prints it
+  fputs(u.is_function ? ": func: " : ": ", list_stream);
   const int t = u.entry ? effective_type(u.entry) : TYPE_PROGRAM;
-  fprintf(list_stream, " %4s", type_abbrevs[t]);
+  put_right(list_stream, type_abbrevs[t], 4);
   if (u.entry && u.entry->type == TYPE_UNDEF) {
     fputs("*", list_stream);
     u.listing_marks++;
