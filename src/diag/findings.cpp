@@ -31,12 +31,14 @@ static_assert(sizeof(table) / sizeof(table[0]) == size_t(finding_count));
 
 }  // namespace
 
-const finding_entry& finding_info(finding id) { return table[int(id)]; }
+const bool* const finding_gates[] = {
+#define FINDING(id, kind, gate, ...) gate_of(gate),
+#include "diag/findings.def"
+#undef FINDING
+};
+static_assert(sizeof(finding_gates) / sizeof(finding_gates[0]) == size_t(finding_count));
 
-bool finding_on(finding id) {
-  const bool* gate = table[int(id)].gate;
-  return !gate || *gate;
-}
+const finding_entry& finding_info(finding id) { return table[int(id)]; }
 
 bool report_finding(finding id, unsigned line, unsigned col,
                     const std::string_view* parts, size_t part_count) {

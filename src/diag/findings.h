@@ -45,9 +45,15 @@ struct finding_entry {
 };
 const finding_entry& finding_info(finding id);
 
+// The gate of each finding, by id (nullptr: always reported).
+extern const bool* const finding_gates[];
+
 // True when the gate of `id` is on, so that report would print it.  For
 // call sites whose condition is costly to test.
-bool finding_on(finding id);
+inline bool finding_on(finding id) {
+  const bool* gate = finding_gates[int(id)];
+  return !gate || *gate;
+}
 
 // Reports `id` at line and col when its gate is on: the kind, then every
 // piece, the variable parts filled in from `parts` in order.  Returns
