@@ -13,10 +13,10 @@
 
 // Where the banner, file headers, listing, findings and reports go.
 extern FILE* list_stream;
-// Listing lines the reader gathers while it moves over several source
-// lines, to go to list_stream with one write when it stops.  Whatever
-// writes to list_stream or standard error while lines are gathered (the
-// messages about those lines) writes them out first.
+// Listing lines the reader gathers as it moves over the source, to go to
+// list_stream with one write.  Whatever writes to list_stream or standard
+// error while lines are gathered (a message, the reports at the end of a
+// unit, the end of a file) writes them out first.
 extern text_buffer listing_lines;
 inline void write_listing_lines() { listing_lines.write_to(list_stream); }
 // Project file of the current input in project mode, or null.

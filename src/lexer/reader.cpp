@@ -466,10 +466,17 @@ static void check_leaving_line() {
 }
 
 // The listing lines read_new_line prints go into listing_lines (see
-// echo_lines), written out when it returns.
+// echo_lines).  They wait there for the next write to list_stream, which
+// writes them out first: a message, a line echoed, the reports at the end
+// of a unit, the end of the file.  The debugging printouts of tokens and
+// tables do not, so with any of them on the lines are written out
+// whenever read_new_line returns.
 static void gather_source_line(unsigned number);
 struct listing_gathered_until_return {
-  ~listing_gathered_until_return() { write_listing_lines(); }
+  ~listing_gathered_until_return() {
+    if (listing_lines.size() != 0 && (opt::tokens || opt::local || opt::global))
+      write_listing_lines();
+  }
 };
 
 // Reads lines until one that is not a comment line (or the end of input)
@@ -659,6 +666,7 @@ void reset_reader_for_file(FILE* in) {
 
 void finish_reader() {
   if (opt::list && !window.current_printed) echo_source_line(window.current_line_num);
+  write_listing_lines();
 }
 
 static void put_source_line(bool gather, const char* text, size_t length,
@@ -666,7 +674,7 @@ static void put_source_line(bool gather, const char* text, size_t length,
 
 // The current and lookahead lines up to `number` not printed yet, printed
 // (`gather`: into listing_lines).
-static bool echo_lines(unsigned number, bool gather) {
+__attribute__((always_inline)) static inline bool echo_lines(unsigned number, bool gather) {
   if (!window.current_printed &&
       (number == window.current_line_num ||
        (number > window.current_line_num && opt::list))) {

@@ -251,6 +251,7 @@ const executable_totals& executable_statement_totals() { return totals; }
 void reset_module_checks_for_run() { totals = executable_totals{}; }
 
 void module_checks(int unit_slot, const unit_end_facts& facts) {
+  write_listing_lines();  // the unit's last lines come before its reports
   unit_view u{};
   u.name = slot_name(unit_slot);
   u.entry = hash_table[unit_slot].local;
