@@ -472,8 +472,8 @@ static void check_leaving_line() {
 // tables do not, so with any of them on the lines are written out
 // whenever read_new_line returns.
 static void gather_source_line(unsigned number);
-struct listing_gathered_until_return {
-  ~listing_gathered_until_return() {
+struct listing_before_printouts {
+  ~listing_before_printouts() {
     if (listing_lines.size() != 0 && (opt::tokens || opt::local || opt::global))
       write_listing_lines();
   }
@@ -484,7 +484,7 @@ struct listing_gathered_until_return {
 // line feed of its continuation mark, or to EOF.  `after_inline_comment`
 // tells that the line just finished ends in a '!' comment at char_ahead.
 static void read_new_line(bool after_inline_comment) {
-  const listing_gathered_until_return gathered;
+  const listing_before_printouts gathered;
   for (;;) {
     if (opt::list) gather_source_line(window.current_line_num);
     if (!window.previous_was_comment) check_leaving_line();
@@ -764,7 +764,7 @@ static void write_numbered_line(FILE* stream, const char* text, size_t length,
 }
 
 // Past this many characters gathered listing lines are written out, so
-// that a long run of comment lines does not pile up.
+// that the gathered text stays small.
 static constexpr size_t LISTING_GATHER_LIMIT = 32768;
 
 static void put_source_line(bool gather, const char* text, size_t length,
