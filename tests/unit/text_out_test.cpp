@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "test_support.h"
@@ -107,6 +108,25 @@ TEST(TextOut, BufferGrowsAroundPiecesOfAnyLength) {
   b.put('|');
   EXPECT_EQ(b.text(), "AB  |");
   EXPECT_EQ(written([&](FILE* f) { b.write_to(f); }), "AB  |");
+}
+
+// Room taken at the end and filled in place, with its last characters
+// given back, whether or not the buffer grows to make it: what stays is
+// the text written into it, after what was there.
+TEST(TextOut, BufferRoomFilledInPlace) {
+  text_buffer b;
+  std::string expected;
+  for (const size_t n : {10ul, 229ul, 1ul, 600ul, 0ul, 5000ul, 3ul}) {
+    b.put('<');
+    char* room = b.extend(n + 16);
+    std::memset(room, 'a' + int(n % 26), n + 16);
+    b.unput(16);
+    expected += '<' + std::string(n, char('a' + n % 26));
+    EXPECT_EQ(b.size(), expected.size()) << n;
+  }
+  EXPECT_EQ(b.text(), expected);
+  EXPECT_EQ(written([&](FILE* f) { b.write_to(f); }), expected);
+  EXPECT_EQ(b.size(), 0u);
 }
 
 }  // namespace
