@@ -724,7 +724,7 @@ static void make_number_prefix(unsigned number) {
 }
 
 // Sets number_prefix to the prefix of `number`.
-static void set_number_prefix(unsigned number) {
+__attribute__((always_inline)) static inline void set_number_prefix(unsigned number) {
   if (number_prefix_start < 0 || number != number_prefix_of + 1 || number == 0) {
     make_number_prefix(number);
     return;
