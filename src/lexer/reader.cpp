@@ -50,10 +50,21 @@ static constexpr unsigned INPUT_BLOCK_SIZE = 64 * 1024;
 static std::vector<std::unique_ptr<char[]>> input_blocks;
 static size_t reader_nesting = 0;
 
+// Reading the block again overwrites the lines that stand in it: those
+// the window still holds (except `filling`, the line being read) are kept
+// in their own rooms first.
+static void keep_lines_out_of_block(reader_window& w, const source_line* filling) {
+  for (source_line* line : {&w.current_line, &w.lookahead_line})
+    if (line != filling) line->keep();
+  for (size_t i = w.queue_head; i < w.queued.size(); i++)
+    if (&w.queued[i] != filling) w.queued[i].keep();
+}
+
 // Refills the block from the stream once all of it has been read; false
 // when the stream has ended.  A short read leaves nothing more to come.
-static bool refill_block(reader_window& w) {
+static bool refill_block(reader_window& w, const source_line* filling) {
   if (w.block_eof) return false;
+  keep_lines_out_of_block(w, filling);
   const size_t got = fread(w.block, 1, INPUT_BLOCK_SIZE, w.input);
   w.block_pos = 0;
   w.block_end = unsigned(got);
@@ -61,25 +72,33 @@ static bool refill_block(reader_window& w) {
   return got > 0;
 }
 
-// Reads one line of the input into `line`: characters up to a line feed,
-// of which at most MAX_LINE_LENGTH are kept.  A carriage return before the
-// line feed (or before the end of input) belongs to the line ending.  A
-// last line without a line feed is a line like any other.  False at end of
-// input.
-static bool get_source_line(line_buffer& line) {
+// The `length` characters at `from` make the line: at most MAX_LINE_LENGTH
+// of them are kept, and a carriage return at its end belongs to the line
+// ending when it would be kept (a longer line ends with the characters
+// dropped after its first MAX_LINE_LENGTH).
+static void take_line(source_line& line, const char* from, size_t length) {
+  size_t kept = std::min(length, size_t(MAX_LINE_LENGTH));
+  if (kept == length && kept > 0 && from[kept - 1] == '\r') kept--;
+  line.text = from;
+  line.length = int(kept);
+}
+
+// A line that does not end in the block: its characters are gathered in
+// the line's own room, across as many blocks as it takes.
+[[gnu::noinline]] static bool get_split_source_line(source_line& line) {
   reader_window& w = window;
   size_t kept = 0;   // characters kept
   size_t total = 0;  // characters of the line
   char last = 0;
   bool ended = false;  // by a line feed
-  while (w.block_pos < w.block_end || refill_block(w)) {
+  while (w.block_pos < w.block_end || refill_block(w, &line)) {
     const char* from = w.block + w.block_pos;
     const size_t left = w.block_end - w.block_pos;
     const char* feed = static_cast<const char*>(memchr(from, '\n', left));
     const size_t length = feed ? size_t(feed - from) : left;
     if (length > 0) {
       const size_t take = std::min(length, size_t(MAX_LINE_LENGTH) - kept);
-      memcpy(line.text + kept, from, take);
+      memcpy(line.room + kept, from, take);
       kept += take;
       total += length;
       last = from[length - 1];
@@ -91,26 +110,37 @@ static bool get_source_line(line_buffer& line) {
     }
     w.block_pos = w.block_end;
   }
+  line.text = line.room;
   if (!ended && total == 0) {
     line.length = 0;
-    line.text[0] = '\0';
     return false;
   }
-  // A carriage return is dropped only when it was kept: a longer line ends
-  // with the characters dropped after its first MAX_LINE_LENGTH.
   if (last == '\r' && total <= size_t(MAX_LINE_LENGTH)) kept--;
   line.length = int(kept);
-  line.text[kept] = '\0';
   return true;
 }
 
-// The text up to its NUL; what stands beyond is never read.
-static void copy_line(line_buffer& to, const line_buffer& from) {
-  memcpy(to.text, from.text, size_t(from.length) + 1);
-  to.length = from.length;
+// Reads one line of the input into `line`: characters up to a line feed,
+// of which at most MAX_LINE_LENGTH are kept.  A carriage return before the
+// line feed (or before the end of input) belongs to the line ending.  A
+// last line without a line feed is a line like any other.  False at end of
+// input.  Most lines end inside the block and are taken where they stand.
+static bool get_source_line(source_line& line) {
+  reader_window& w = window;
+  const size_t left = w.block_end - w.block_pos;
+  if (left > 0) {
+    const char* from = w.block + w.block_pos;
+    if (const char* feed = static_cast<const char*>(memchr(from, '\n', left))) {
+      const size_t length = size_t(feed - from);
+      w.block_pos += unsigned(length) + 1;
+      take_line(line, from, length);
+      return true;
+    }
+  }
+  return get_split_source_line(line);
 }
 
-static int line_char(const line_buffer& line, int i) {
+static int line_char(const source_line& line, int i) {
   return (unsigned char)line.text[i];
 }
 
@@ -118,7 +148,7 @@ static int line_char(const line_buffer& line, int i) {
 // character is a '!' outside column 6, or that is blank, is a comment line.
 // `quiet`: the line is only looked at ahead of the window, and what it
 // shows is reported when the window reaches it.
-static bool is_comment_line(const line_buffer& line, bool quiet = false) {
+static bool is_comment_line(const source_line& line, bool quiet = false) {
   if (line.length == 0) return true;
   const int first = line_char(line, 0);
   if (first == 'C' || first == 'c' || first == '*') return true;
@@ -147,7 +177,7 @@ static bool is_comment_line(const line_buffer& line, bool quiet = false) {
 
 // When the line is a continuation line: the index of its mark, with the
 // column at which the mark is delivered in `mark_col`; otherwise -1.
-static int is_continuation_line(const line_buffer& line, unsigned& mark_col,
+static int is_continuation_line(const source_line& line, unsigned& mark_col,
                                 bool quiet = false) {
   if (dec_tab_format() && line.length > 0 && line.text[0] == '\t') {
     if (line.length > 1 && is_digit(line_char(line, 1)) &&
@@ -174,7 +204,7 @@ static int is_continuation_line(const line_buffer& line, unsigned& mark_col,
 
 // True when a non-blank character stands beyond column 72 (up to column
 // 132); a '!' outside column 6 ends the search.
-static bool has_text_past_72(const line_buffer& line) {
+static bool has_text_past_72(const source_line& line) {
   // Without a tab each character stands in the column after the one before:
   // a line of at most 72 characters ends by column 72.
   if (line.length <= int(STANDARD_COLUMNS) &&
@@ -198,7 +228,7 @@ static bool has_text_past_72(const line_buffer& line) {
 // A line that begins with '#': "# N", "#line N", optionally followed by a
 // quoted file name.  With a number, the next line becomes line N and the
 // result is true.
-static bool parse_line_directive(const line_buffer& line) {
+static bool parse_line_directive(const source_line& line) {
   const char* t = line.text;
   const int n = line.length;
   int i = 1;
@@ -234,9 +264,9 @@ static bool parse_line_directive(const line_buffer& line) {
 // ---- Lines read ahead ---------------------------------------------------
 
 // The next line of the file: the first one queued, if any.
-static bool next_source_line(line_buffer& line) {
+static bool next_source_line(source_line& line) {
   if (window.queue_head < window.queued.size()) {
-    copy_line(line, window.queued[window.queue_head++]);
+    line = window.queued[window.queue_head++];
     if (window.queue_head == window.queued.size()) {
       window.queued.clear();
       window.queue_head = 0;
@@ -252,7 +282,7 @@ static bool next_source_line(line_buffer& line) {
 // Line `k` after the last one the window has taken (0 the first), read
 // into the queue when it is not there yet; null at the end of the file.
 // Lines are asked for in order, so at most the next new one is read.
-static const line_buffer* peek_source_line(size_t k) {
+static const source_line* peek_source_line(size_t k) {
   const size_t i = window.queue_head + k;
   if (i < window.queued.size()) return &window.queued[i];
   if (window.queued_eof) return nullptr;
@@ -334,7 +364,7 @@ static void scan_statement_text() {
 
 // Appends the characters of `line` from index `i` (standing at column
 // `col`) up to the `columns` limit or an inline comment.
-static void append_statement_line(const line_buffer& line, int i, unsigned col) {
+static void append_statement_line(const source_line& line, int i, unsigned col) {
   statement.segments.push_back({int(statement.text.size()), i});
   const unsigned columns = unsigned(opt::columns);
   const int length = line.length;
@@ -419,7 +449,7 @@ bool extend_statement_text(statement_text& t) {
       window.text_complete)
     return false;
   for (;;) {
-    const line_buffer* line = peek_source_line(size_t(window.text_lines_queued));
+    const source_line* line = peek_source_line(size_t(window.text_lines_queued));
     if (!line) break;
     window.text_lines_queued++;
     if (is_comment_line(*line, true)) continue;
@@ -442,7 +472,7 @@ bool extend_statement_text(statement_text& t) {
 }
 
 // The fast_end of `line` (see reader_window).
-static int fast_end_of(const line_buffer& line) {
+static int fast_end_of(const source_line& line) {
   int end = std::min({line.length, int(STANDARD_COLUMNS), opt::columns});
   if (end > int(MARK_COLUMN) - 1 && line.text[MARK_COLUMN - 1] == '0')
     end = int(MARK_COLUMN) - 1;
@@ -495,7 +525,7 @@ static void read_new_line(bool after_inline_comment) {
     // Without a listing, comment lines are simply overwritten.
     if (opt::list || !window.lookahead_is_comment) {
       if (!window.lookahead_is_comment) window.prev_stmt_first_line = window.line_now;
-      copy_line(window.current_line, window.lookahead_line);
+      window.current_line = window.lookahead_line;
       window.current_line_num = window.line_ahead;
       window.current_printed = window.lookahead_printed;
       window.current_long_text = window.lookahead_long_text;
@@ -862,7 +892,6 @@ void restore_reader_frame(const reader_frame& frame) {
   window.previous_was_comment = false;
   window.current_printed = true;
   window.current_line.length = 0;
-  window.current_line.text[0] = '\0';
   window.current_line_num = 0;
   window.current_long_text = false;
   window.lookahead_long_text = false;

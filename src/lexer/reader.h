@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,10 +34,31 @@ inline constexpr int SOURCE_DEL = 0x100 | EOS;
 inline constexpr int MAX_LINE_LENGTH = 132;
 
 // One source line: at most MAX_LINE_LENGTH characters, kept with their
-// length (a line may hold NUL bytes) and followed by a NUL.
-struct line_buffer {
-  char text[MAX_LINE_LENGTH + 1];
-  int length;
+// length (a line may hold NUL bytes; nothing follows them).  The characters
+// stand where the line was read, in the input block, until that block is
+// read again; a line read across two blocks, or still needed when its block
+// is read again, has them in a room of its own.  A copy of a line that
+// stands in its own room gets its own copy of the characters.
+struct source_line {
+  const char* text = room;
+  int length = 0;
+  char room[MAX_LINE_LENGTH];
+
+  source_line() = default;
+  source_line(const source_line& from) { *this = from; }
+  source_line& operator=(const source_line& from) {
+    if (this == &from) return *this;
+    length = from.length;
+    text = from.text;
+    if (from.text == from.room) keep();
+    return *this;
+  }
+  // Copies the characters into the line's own room, if they are not there.
+  void keep() {
+    if (text == room) return;
+    if (length > 0) memcpy(room, text, size_t(length));
+    text = room;
+  }
 };
 
 // The window and everything the reader keeps about the file being read: an
@@ -72,8 +94,8 @@ struct reader_window {
   // The line that holds char_now (current_line) and the line that holds
   // char_ahead (lookahead_line); the lookahead line becomes the current
   // line when the next line is read.
-  line_buffer current_line{};
-  line_buffer lookahead_line{};
+  source_line current_line{};
+  source_line lookahead_line{};
   unsigned current_line_num = 0;
   // Position of char_ahead in the lookahead line (-1 before its first
   // character).
@@ -97,7 +119,7 @@ struct reader_window {
   // Lines read ahead of the lookahead line by the statement text (below),
   // in file order from queue_head on; they are taken from here before the
   // file is read again.  queued_eof: the file ended after them.
-  std::vector<line_buffer> queued;
+  std::vector<source_line> queued;
   size_t queue_head = 0;
   bool queued_eof = false;
 
@@ -191,8 +213,8 @@ void print_source_line(FILE* stream, const char* text, unsigned number);
 void print_source_line(FILE* stream, const char* text, size_t length,
                        unsigned number);
 
-// The raw text of the lookahead line (the line that holds char_ahead),
-// terminated by a NUL after `lookahead_line_length()` characters (the text
+// The raw text of the lookahead line (the line that holds char_ahead), its
+// `lookahead_line_length()` characters not followed by a NUL (the text
 // itself may hold NUL bytes), and the index of char_ahead in it (-1 while
 // char_ahead is the EOS before its first character).
 const char* lookahead_line_text();
