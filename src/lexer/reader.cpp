@@ -535,6 +535,7 @@ static void read_new_line(bool after_inline_comment) {
     window.line_ahead++;
     window.lookahead_printed = false;
     window.fast_end = 0;
+    window.move_end = 0;
     if (!next_source_line(window.lookahead_line)) {
       window.char_ahead = EOF;
       window.lookahead_printed = true;
@@ -614,6 +615,9 @@ void advance_char_full() {
       window.ahead_index >= window.lookahead_line.length) {
     read_new_line(false);
   } else {
+    // char_now stands in the lookahead line: from here on the short move
+    // may go on, unless a statement is about to begin.
+    window.move_end = window.char_now == EOS ? 0 : window.fast_end;
     window.char_ahead = line_char(window.lookahead_line, window.ahead_index);
     if (window.char_ahead == EOS) window.char_ahead = SOURCE_DEL;
     if (window.char_ahead == '!' && !window.in_hollerith) {
@@ -645,12 +649,20 @@ void skip_blanks_ahead_full() {
   const unsigned line = window.line_now, col = window.col_now;
   // The window does not move past an EOS here, so no statement begins.
   const bool start_mode = window.stmt_start_mode;
+  // The bound of the short move holds again once char_now is put back,
+  // as long as the lookahead is still in the same line.
+  const int move_end = window.move_end;
+  const unsigned line_ahead = window.line_ahead;
+  const unsigned long lines_read = line_counts.total_line_count;
   while (is_white(window.char_ahead)) advance_char();
   window.char_before = before;
   window.char_now = now;
   window.line_now = line;
   window.col_now = col;
   window.stmt_start_mode = start_mode;
+  const bool same_line = window.line_ahead == line_ahead &&
+                         line_counts.total_line_count == lines_read;
+  window.move_end = same_line ? move_end : 0;
 }
 
 // Messages echo the source line they are about and take their position
@@ -884,6 +896,7 @@ void restore_reader_frame(const reader_frame& frame) {
   window.continuation_count = continuation_count;
   // The statement text was built anew by the include file.
   window.text_segment = -1;
+  window.move_end = 0;
 
   // The window goes on after the INCLUDE statement, with a new statement.
   // The current line is not taken up again: it counts as printed and holds

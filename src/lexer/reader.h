@@ -106,6 +106,13 @@ struct reader_window {
   // column after its index, below column 72 and the columns limit.  Zero
   // while there is no line.
   int fast_end = 0;
+  // The whole window may move by the short way up to the same index, once
+  // char_now stands in the lookahead line and is no EOS: a move there
+  // leaves the line of char_now as it is, starts no statement, and puts
+  // each character in the column after its index.  Zero until the full
+  // move has made the first move in the line, and whenever char_now is put
+  // back elsewhere; never above fast_end.
+  int move_end = 0;
   bool current_printed = true, lookahead_printed = true;
   bool lookahead_is_comment = false, previous_was_comment = false;
   // A non-blank character beyond column 72 was delivered from the line.
@@ -162,21 +169,19 @@ void advance_char_full();
 
 // Moves the window by one character.  Most moves stay inside the lookahead
 // line, away from its end, from tabs, comments and the columns past 72 (the
-// part of the line below fast_end); they are made here, and any other goes
+// part of the line below move_end); they are made here, and any other goes
 // to advance_char_full.
 inline void advance_char() {
   reader_window& w = window;
   const int index = w.ahead_index + 1;
-  if (index >= w.fast_end || w.char_now == EOS) {
+  if (index >= w.move_end) {
     advance_char_full();
     return;
   }
-  const unsigned col = w.col_ahead;
   w.char_before = w.char_now;
   w.char_now = w.char_ahead;
-  w.col_now = col;
-  w.line_now = w.line_ahead;
-  w.col_ahead = col + 1;
+  w.col_now = unsigned(index);
+  w.col_ahead = unsigned(index) + 1;
   w.ahead_index = index;
   w.char_ahead = static_cast<unsigned char>(w.lookahead_line.text[index]);
 }

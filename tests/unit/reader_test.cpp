@@ -726,11 +726,63 @@ TEST_F(ReaderTest, SkipBlanksAheadMovesOnlyTheLookahead) {
   EXPECT_EQ(window.char_ahead, '1');
   EXPECT_EQ(window.line_ahead, 2u);
   EXPECT_EQ(window.col_ahead, 9u);
-  // It stops at the end of the statement.
+  // The next move puts the window in the continuation line.
   advance_char();
+  EXPECT_EQ(window.char_now, '1');
+  EXPECT_EQ(window.line_now, 2u);
+  EXPECT_EQ(window.col_now, 9u);
+  // It stops at the end of the statement.
   skip_blanks_ahead();
   EXPECT_EQ(window.char_now, '1');
   EXPECT_EQ(window.char_ahead, EOS);
+}
+
+TEST_F(ReaderTest, BlankSkipsAheadLeaveTheWindowAsSingleMovesDo) {
+  // Passing white space by the lookahead alone, wherever it stands (in the
+  // label field at a statement start, before and after a continuation mark,
+  // tabs, lines that a line directive numbers like the one before), then
+  // moving on, must give every other character the line, column and start
+  // of statement that single moves give it.
+  const std::string texts[] = {
+      "      X  =\n     &  1\n      Y\n",
+      "\tX = 1\n\t  Y = 2\n",
+      "      X = A \t\n     &\t B\n     & \tC\n      D\n",
+      "      X =\nC comment\n\n     &    1 + \n     &2\n",
+      "      X = 1\n# 3\n      Y = 2\n     & + 3\n",
+      "  10  X = 1\n   20 Y =\n     1  2\n",
+  };
+  for (const auto& text : texts) {
+    struct seen {
+      int c;
+      unsigned line, col;
+      bool start;
+    };
+    auto run = [&](bool skip_ahead) {
+      std::vector<seen> out;
+      open(text);
+      for (int guard = 0; window.char_now != EOF && guard < 10000; guard++) {
+        // The tokenizer clears the mode once it has looked at a character
+        // that is not white space.
+        if (window.char_now != ' ' && window.char_now != '\t' &&
+            window.char_now != '\n') {
+          out.push_back({window.char_now, window.line_now, window.col_now,
+                         window.stmt_start_mode});
+          window.stmt_start_mode = false;
+        }
+        if (skip_ahead) skip_blanks_ahead();
+        advance_char();
+      }
+      return out;
+    };
+    const auto single = run(false), skipping = run(true);
+    ASSERT_EQ(skipping.size(), single.size()) << text;
+    for (size_t i = 0; i < single.size(); i++) {
+      EXPECT_EQ(skipping[i].c, single[i].c) << text << " " << i;
+      EXPECT_EQ(skipping[i].line, single[i].line) << text << " " << i;
+      EXPECT_EQ(skipping[i].col, single[i].col) << text << " " << i;
+      EXPECT_EQ(skipping[i].start, single[i].start) << text << " " << i;
+    }
+  }
 }
 
 TEST_F(ReaderTest, StatementStartModeAndPreviousStatementLine) {
