@@ -581,6 +581,20 @@ static void read_new_line(bool after_inline_comment) {
 }
 
 void advance_char_full() {
+  // The next character of the lookahead line is plain text: only char_now
+  // may be at a line start or at an EOS.
+  if (const int index = window.ahead_index + 1; index < window.fast_end) {
+    if (window.char_now == EOS) window.stmt_start_mode = true;
+    window.char_before = window.char_now;
+    window.char_now = window.char_ahead;
+    window.col_now = window.col_ahead;
+    window.line_now = window.line_ahead;
+    window.col_ahead = unsigned(index) + 1;
+    window.ahead_index = index;
+    window.char_ahead = static_cast<unsigned char>(window.lookahead_line.text[index]);
+    window.move_end = window.char_now == EOS ? 0 : window.fast_end;
+    return;
+  }
   window.char_before = window.char_now;
   if (window.char_ahead == EOF) {
     if (window.char_now != EOS && window.char_now != EOF) {
