@@ -1,8 +1,13 @@
 #include "lexer/reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "diag/diag.h"
 #include "diag/findings.h"
@@ -41,8 +46,10 @@ static bool dec_tab_format() { return (opt::source & opt::SOURCE_DEC_TAB) != 0; 
 // The column after a tab standing at column `col`: the next of 9, 17, 25...
 static unsigned next_tab_stop(unsigned col) { return (col - 1) / 8 * 8 + 9; }
 
-// Size of the blocks in which the input is read.
+// Size of the blocks in which the input is read, and the room after a
+// block that a comparison of several characters at once may read.
 static constexpr unsigned INPUT_BLOCK_SIZE = 64 * 1024;
+static constexpr unsigned INPUT_BLOCK_SLACK = 16;
 
 // The block buffers, one for each file being read (an include file's
 // reader is nested in its includer's); `reader_nesting` is the level of the
@@ -200,6 +207,63 @@ static int is_continuation_line(const source_line& line, unsigned& mark_col,
     return i;
   }
   return -1;
+}
+
+// What a line is, decided from its first characters where they suffice:
+// a comment line, or a line of a statement whose continuation mark stands
+// at index `mark` (-1 for an initial line), delivered at column `mark_col`.
+struct line_kind {
+  bool comment;
+  int mark;
+  unsigned mark_col;
+};
+
+// How the first character of a line decides it.
+enum : unsigned char { FIRST_OTHER, FIRST_COMMENT, FIRST_LABEL };
+static constexpr auto first_char_kinds = [] {
+  std::array<unsigned char, 256> kinds{};
+  for (const char c : {'C', 'c', '*'}) kinds[(unsigned char)c] = FIRST_COMMENT;
+  for (int c = '0'; c <= '9'; c++) kinds[size_t(c)] = FIRST_LABEL;
+  kinds[' '] = FIRST_LABEL;
+  return kinds;
+}();
+
+// Every other line: the full tests.
+[[gnu::noinline]] static line_kind classify_line_fully(const source_line& line, bool quiet) {
+  if (is_comment_line(line, quiet)) return {true, -1, 0};
+  unsigned mark_col = 0;
+  const int mark = is_continuation_line(line, mark_col, quiet);
+  return {false, mark, mark_col};
+}
+
+static inline line_kind classify_line(const source_line& line, bool quiet = false) {
+  const char* const t = line.text;
+  const int n = line.length;
+  if (n > 0) {
+    const unsigned char first = first_char_kinds[(unsigned char)t[0]];
+    if (first == FIRST_COMMENT) return {true, -1, 0};
+    // Columns 1 to 5 of blanks and digits (a label field): column 6 is
+    // the character at index 5.  A digit among them is no comment; a
+    // mark in column 6 is no comment either ('!' there is a mark).
+    if (first == FIRST_LABEL && n >= 6 &&
+        first_char_kinds[(unsigned char)t[1]] == FIRST_LABEL &&
+        first_char_kinds[(unsigned char)t[2]] == FIRST_LABEL &&
+        first_char_kinds[(unsigned char)t[3]] == FIRST_LABEL &&
+        first_char_kinds[(unsigned char)t[4]] == FIRST_LABEL) {
+      const int c = (unsigned char)t[5];
+      if (!is_white(c)) return {false, c == '0' ? -1 : int(MARK_COLUMN) - 1, MARK_COLUMN};
+      if (memcmp(t, "     ", 5) != 0) return {false, -1, 0};
+      // Six blanks or more: the first character after them decides, when
+      // it is plain (a '!' there, or other white space, is for the full
+      // tests); a line of blanks is a comment line.
+      int i = 6;
+      while (i < n && t[i] == ' ') i++;
+      if (i == n) return {true, -1, 0};
+      if (c == ' ' && !is_white((unsigned char)t[i]) && t[i] != '!')
+        return {false, -1, 0};
+    }
+  }
+  return classify_line_fully(line, quiet);
 }
 
 // True when a non-blank character stands beyond column 72 (up to column
@@ -452,9 +516,10 @@ bool extend_statement_text(statement_text& t) {
     const source_line* line = peek_source_line(size_t(window.text_lines_queued));
     if (!line) break;
     window.text_lines_queued++;
-    if (is_comment_line(*line, true)) continue;
-    unsigned mark_col = 0;
-    const int mark = is_continuation_line(*line, mark_col, true);
+    const line_kind kind = classify_line(*line, true);
+    if (kind.comment) continue;
+    const int mark = kind.mark;
+    const unsigned mark_col = kind.mark_col;
     if (mark < 0) break;
     // The line before is read as padded with blanks up to the columns
     // limit.
@@ -471,17 +536,50 @@ bool extend_statement_text(statement_text& t) {
   return false;
 }
 
-// The fast_end of `line` (see reader_window).
-static int fast_end_of(const source_line& line) {
-  int end = std::min({line.length, int(STANDARD_COLUMNS), opt::columns});
-  if (end > int(MARK_COLUMN) - 1 && line.text[MARK_COLUMN - 1] == '0')
-    end = int(MARK_COLUMN) - 1;
+// The index of the first tab, '!' or DEL among the first `end` characters
+// at `t`, or `end`.  Sixteen characters are compared at once where the
+// processor allows it: the bytes read past `end` stand in the input block
+// (which has room after its end for them) or in the line's own room.
+#if defined(__SSE2__)
+static int first_fast_stop(const char* t, int end) {
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i bang = _mm_set1_epi8('!');
+  const __m128i del = _mm_set1_epi8(char(EOS));
+  for (int i = 0; i < end; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+    const __m128i hit = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, bang)),
+        _mm_cmpeq_epi8(v, del));
+    if (const unsigned mask = unsigned(_mm_movemask_epi8(hit)); mask != 0)
+      return std::min(i + __builtin_ctz(mask), end);
+  }
+  return end;
+}
+#else
+static int first_fast_stop(const char* t, int end) {
   for (const char c : {'\t', '!', char(EOS)}) {
     if (end <= 0) return 0;
-    if (const void* at = memchr(line.text, c, size_t(end)))
-      end = int(static_cast<const char*>(at) - line.text);
+    if (const void* at = memchr(t, c, size_t(end)))
+      end = int(static_cast<const char*>(at) - t);
   }
-  return std::max(end, 0);
+  return end;
+}
+#endif
+
+// The fast_end of `line` (see reader_window).  `plain`: the line has at
+// most 72 characters and no tab, so that no text of it stands past column
+// 72.
+static int fast_end_of(const source_line& line, bool& plain) {
+  const int limit = std::min({line.length, int(STANDARD_COLUMNS), opt::columns});
+  if (limit <= 0) {
+    plain = line.length == 0;
+    return 0;
+  }
+  int end = first_fast_stop(line.text, limit);
+  plain = end == line.length;
+  if (end > int(MARK_COLUMN) - 1 && line.text[MARK_COLUMN - 1] == '0')
+    end = int(MARK_COLUMN) - 1;
+  return end;
 }
 
 // The current line is leaving the window: report text past column 72.
@@ -489,7 +587,7 @@ static void check_leaving_line() {
   if (opt::columns > int(STANDARD_COLUMNS) && window.current_long_text &&
       report(finding::long_line, window.current_line_num, STANDARD_COLUMNS + 1))
     return;
-  if (finding_on(finding::long_line_appearance) &&
+  if (!window.current_plain && finding_on(finding::long_line_appearance) &&
       has_text_past_72(window.current_line))
     report(finding::long_line_appearance, window.current_line_num,
            STANDARD_COLUMNS + 1);
@@ -530,12 +628,14 @@ static void read_new_line(bool after_inline_comment) {
       window.current_printed = window.lookahead_printed;
       window.current_long_text = window.lookahead_long_text;
       window.lookahead_long_text = false;
+      window.current_plain = window.lookahead_plain;
     }
 
     window.line_ahead++;
     window.lookahead_printed = false;
     window.fast_end = 0;
     window.move_end = 0;
+    window.lookahead_plain = false;
     if (!next_source_line(window.lookahead_line)) {
       window.char_ahead = EOF;
       window.lookahead_printed = true;
@@ -546,13 +646,14 @@ static void read_new_line(bool after_inline_comment) {
 
     line_counts.total_line_count++;
     window.previous_was_comment = window.lookahead_is_comment;
-    window.lookahead_is_comment = is_comment_line(window.lookahead_line);
-    if (window.lookahead_is_comment) continue;
+    const line_kind kind = classify_line(window.lookahead_line);
+    window.lookahead_is_comment = kind.comment;
+    if (kind.comment) continue;
 
     line_counts.stmt_line_count++;
     window.file_line_count++;
-    unsigned mark_col = 0;
-    const int mark = is_continuation_line(window.lookahead_line, mark_col);
+    const int mark = kind.mark;
+    const unsigned mark_col = kind.mark_col;
     if (mark >= 0) {
       // The statement text goes on with this line, if it holds it.
       if (window.text_segment >= 0 &&
@@ -575,7 +676,7 @@ static void read_new_line(bool after_inline_comment) {
       window.ahead_index = -1;
       window.continuation_count = 0;
     }
-    window.fast_end = fast_end_of(window.lookahead_line);
+    window.fast_end = fast_end_of(window.lookahead_line, window.lookahead_plain);
     return;
   }
 }
@@ -698,7 +799,8 @@ void init_reader(FILE* in) {
   if (input_blocks.size() <= reader_nesting)
     input_blocks.resize(reader_nesting + 1);
   if (!input_blocks[reader_nesting])
-    input_blocks[reader_nesting] = std::make_unique<char[]>(INPUT_BLOCK_SIZE);
+    input_blocks[reader_nesting] =
+        std::make_unique<char[]>(INPUT_BLOCK_SIZE + INPUT_BLOCK_SLACK);
   window.block = input_blocks[reader_nesting].get();
   advance_char();
   advance_char();
@@ -922,6 +1024,7 @@ void restore_reader_frame(const reader_frame& frame) {
   window.current_line_num = 0;
   window.current_long_text = false;
   window.lookahead_long_text = false;
+  window.current_plain = false;
   window.stmt_start_mode = true;
   window.end_of_file_step = true;
 }

@@ -42,7 +42,7 @@ inline constexpr int MAX_LINE_LENGTH = 132;
 struct source_line {
   const char* text = room;
   int length = 0;
-  char room[MAX_LINE_LENGTH];
+  char room[MAX_LINE_LENGTH] = {};
 
   source_line() = default;
   source_line(const source_line& from) { *this = from; }
@@ -117,6 +117,9 @@ struct reader_window {
   bool lookahead_is_comment = false, previous_was_comment = false;
   // A non-blank character beyond column 72 was delivered from the line.
   bool lookahead_long_text = false, current_long_text = false;
+  // The line has at most 72 characters and no tab: nothing of it stands
+  // past column 72 (false when that is not known).
+  bool lookahead_plain = false, current_plain = false;
   unsigned long continuation_count = 0;
   // Non-comment lines read since the file began.
   unsigned long file_line_count = 0;

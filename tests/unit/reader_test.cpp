@@ -166,6 +166,12 @@ TEST_F(ReaderTest, CommentLines) {
       {"     ", true},        {"\t", true},           {"   ! comment", true},
       {"\t! comment", true},  {"!comment", true},     {"     !X=1", false},
       {"      X=1", false},   {"#define X", false},   {"\f", true},
+      // Label fields of blanks and digits, then column 6 and beyond.
+      {"      ", true},       {"          ", true},   {"     \t", true},
+      {"      \t  ", true},   {"      ! note", true},  {"         !", true},
+      {"      \t! note", true}, {"10", false},        {"  10  ", false},
+      {"   10 X=1", false},   {"1    0", false},      {"     0", false},
+      {"      X", false},     {"     \tX", false},    {"      \rX", false},
   };
   for (const auto& c : cases) {
     // A comment line between two statements leaves no trace in the stream.
@@ -191,10 +197,54 @@ TEST_F(ReaderTest, ColumnSixDecidesContinuation) {
       {"    \t1Y", "      X|    \t1Y||"},  // the tab jumps past column 6
       {"12345&Y", "      X~Y||"},  // the label field is not looked at
       {"     &", "      X~||"},
+      {"   10&Y", "      X~Y||"},  // a label before a mark
+      {"1    0Y", "      X|1     Y||"},
+      {"     \rY", "      X|     \rY||"},  // white space in column 6
+      {"     $", "      X~||"},
   };
   for (const auto& c : cases) {
     const std::string text = std::string("      X\n") + c.second_line + "\n";
     EXPECT_EQ(stream_of(text), c.stream) << c.second_line;
+  }
+}
+
+TEST_F(ReaderTest, TabsCommentsAndDelAreSeenWhereverTheyStand) {
+  // The plain text before a tab, a '!' or a DEL is passed by the short
+  // moves: each of them is found at every position of the line, inside and
+  // at the edges of the groups of characters compared at once, in a line
+  // read where it stands and in one gathered across two input blocks.
+  for (const bool split : {false, true}) {
+    for (int at = 6; at < 72; at++) {
+      std::string before;
+      if (split) {
+        // Comment lines up to a little before the end of the first block.
+        while (before.size() + 100 < (size_t(1) << 16)) before += "C" + std::string(78, '-') + "\n";
+        before += "C" + std::string((size_t(1) << 16) - before.size() - 12, '-') + "\n";
+      }
+      const std::string head = "      X=" + std::string(size_t(at - 8 > 0 ? at - 8 : 0), 'A');
+      const std::string line = head.substr(0, size_t(at));
+      for (const char special : {'\t', '!', char(EOS)}) {
+        const auto chars = read_all(before + line + special + "B\n      Y\n");
+        const delivered* b = find_char(chars, 'B');
+        if (special == '!') {
+          EXPECT_EQ(b, nullptr) << at << " " << split;
+          continue;
+        }
+        // B stands after the tab's stop, or after the DEL; past column 72
+        // it is not read.
+        const unsigned col = special == '\t' ? unsigned(at) / 8 * 8 + 9 : unsigned(at) + 2;
+        if (col > 72) {
+          EXPECT_EQ(b, nullptr) << at << " " << split;
+        } else {
+          ASSERT_NE(b, nullptr) << at << " " << split;
+          EXPECT_EQ(b->col, col) << int(special) << " " << at << " " << split;
+        }
+        const int want = special == '\t' ? '\t' : SOURCE_DEL;
+        const delivered* s = find_char(chars, want);
+        ASSERT_NE(s, nullptr) << at << " " << split;
+        EXPECT_EQ(s->col, unsigned(at) + 1) << int(special) << " " << at << " " << split;
+      }
+    }
   }
 }
 
