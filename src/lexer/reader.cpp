@@ -209,6 +209,23 @@ static int is_continuation_line(const source_line& line, unsigned& mark_col,
   return -1;
 }
 
+// The index of the first character that is no blank from index `i` on,
+// up to `n`.  As in first_fast_stop, sixteen characters are compared at
+// once where the processor allows it, within the first 72 (so that what
+// is read past `n` stays inside the line's room).
+static int first_nonblank(const char* t, int i, int n) {
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(' ');
+  for (; i < n && i < int(STANDARD_COLUMNS); i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+    const unsigned other = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blank))) & 0xffffu;
+    if (other != 0) return std::min(i + __builtin_ctz(other), n);
+  }
+#endif
+  while (i < n && t[i] == ' ') i++;
+  return i;
+}
+
 // What a line is, decided from its first characters where they suffice:
 // a comment line, or a line of a statement whose continuation mark stands
 // at index `mark` (-1 for an initial line), delivered at column `mark_col`.
@@ -256,8 +273,7 @@ static inline line_kind classify_line(const source_line& line, bool quiet = fals
       // Six blanks or more: the first character after them decides, when
       // it is plain (a '!' there, or other white space, is for the full
       // tests); a line of blanks is a comment line.
-      int i = 6;
-      while (i < n && t[i] == ' ') i++;
+      const int i = first_nonblank(t, 6, n);
       if (i == n) return {true, -1, 0};
       if (c == ' ' && !is_white((unsigned char)t[i]) && t[i] != '!')
         return {false, -1, 0};
@@ -427,8 +443,10 @@ static void scan_statement_text() {
 }
 
 // Appends the characters of `line` from index `i` (standing at column
-// `col`) up to the `columns` limit or an inline comment.
-static void append_statement_line(const source_line& line, int i, unsigned col) {
+// `col`) up to the `columns` limit or an inline comment.  The characters
+// before index `plain_end` are known to hold no tab and no '!'.
+static void append_statement_line(const source_line& line, int i, unsigned col,
+                                  int plain_end = 0) {
   statement.segments.push_back({int(statement.text.size()), i});
   const unsigned columns = unsigned(opt::columns);
   const int length = line.length;
@@ -438,13 +456,19 @@ static void append_statement_line(const source_line& line, int i, unsigned col) 
   }
   // The end of the statement columns: without a tab each character stands
   // in the column after the one before.
+  const int room = int(columns - col) + 1;
+  const int end_without_tab = length - i < room ? length : i + room;
+  if (end_without_tab <= plain_end) {
+    statement.text.insert(statement.text.end(), line.text + i, line.text + end_without_tab);
+    statement.col_after = col + unsigned(end_without_tab - i);
+    return;
+  }
   const unsigned start_col = col;
   int end;
   const char* tab =
       static_cast<const char*>(memchr(line.text + i, '\t', size_t(length - i)));
   if (!tab) {
-    const int room = int(columns - col) + 1;
-    end = length - i < room ? length : i + room;
+    end = end_without_tab;
     col += unsigned(end - i);
   } else {
     end = i;
@@ -489,7 +513,7 @@ static void start_statement_text() {
   // statement text follows it.
   const bool at_mark = window.char_ahead == '\n';
   append_statement_line(window.lookahead_line, window.ahead_index + at_mark,
-                        window.col_ahead + at_mark);
+                        window.col_ahead + at_mark, window.fast_end);
 }
 
 statement_text statement_text_ahead() {

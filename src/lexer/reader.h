@@ -196,10 +196,16 @@ inline void advance_char() {
 void skip_blanks_ahead_full();
 inline void skip_blanks_ahead() {
   reader_window& w = window;
-  while (w.char_ahead == ' ' && w.ahead_index + 1 < w.fast_end) {
-    w.col_ahead++;
-    w.ahead_index++;
-    w.char_ahead = static_cast<unsigned char>(w.lookahead_line.text[w.ahead_index]);
+  // A blank ahead below fast_end stands in the column after its index, as
+  // do the blanks after it.
+  if (w.char_ahead == ' ' && w.ahead_index + 1 < w.fast_end) {
+    const char* const text = w.lookahead_line.text;
+    const int last = w.fast_end - 1;
+    int i = w.ahead_index + 1;
+    while (i < last && text[i] == ' ') i++;
+    w.ahead_index = i;
+    w.col_ahead = unsigned(i) + 1;
+    w.char_ahead = static_cast<unsigned char>(text[i]);
   }
   const int c = w.char_ahead;
   if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')

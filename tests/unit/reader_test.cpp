@@ -172,6 +172,12 @@ TEST_F(ReaderTest, CommentLines) {
       {"      \t! note", true}, {"10", false},        {"  10  ", false},
       {"   10 X=1", false},   {"1    0", false},      {"     0", false},
       {"      X", false},     {"     \tX", false},    {"      \rX", false},
+      // Indentation of any length, past groups of sixteen and column 72.
+      {"                      X", false},
+      {"                                                                          ", true},
+      {"                                                                           X", false},
+      {"                                                                          !", true},
+      {"                                 \t", true},
   };
   for (const auto& c : cases) {
     // A comment line between two statements leaves no trace in the stream.
