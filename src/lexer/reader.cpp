@@ -345,7 +345,9 @@ static bool parse_line_directive(const source_line& line) {
 
 // The next line of the file: the first one queued, if any.
 static bool next_source_line(source_line& line) {
-  if (window.queue_head < window.queued.size()) {
+  // The queue is emptied once its last line is taken: a queue that is not
+  // empty has a line at queue_head.
+  if (!window.queued.empty()) {
     line = window.queued[window.queue_head++];
     if (window.queue_head == window.queued.size()) {
       window.queued.clear();
@@ -631,6 +633,25 @@ struct listing_before_printouts {
   }
 };
 
+// Without a listing, while the lookahead line is a comment line: the
+// lines after it that stand whole in the block and begin with a comment
+// letter are passed where they stand, each only counted, as reading each
+// in turn into the lookahead line would leave the window.
+static void skip_comment_lines() {
+  reader_window& w = window;
+  for (;;) {
+    const size_t left = w.block_end - w.block_pos;
+    if (left == 0) return;
+    const char* from = w.block + w.block_pos;
+    if (first_char_kinds[(unsigned char)*from] != FIRST_COMMENT) return;
+    const char* feed = static_cast<const char*>(memchr(from, '\n', left));
+    if (!feed) return;
+    w.block_pos += unsigned(feed - from) + 1;
+    w.line_ahead++;
+    line_counts.total_line_count++;
+  }
+}
+
 // Reads lines until one that is not a comment line (or the end of input)
 // stands in the lookahead buffer, and sets char_ahead to its EOS, or to the
 // line feed of its continuation mark, or to EOF.  `after_inline_comment`
@@ -655,6 +676,8 @@ static void read_new_line(bool after_inline_comment) {
       window.current_plain = window.lookahead_plain;
     }
 
+    if (!opt::list && window.lookahead_is_comment && window.queued.empty())
+      skip_comment_lines();
     window.line_ahead++;
     window.lookahead_printed = false;
     window.fast_end = 0;

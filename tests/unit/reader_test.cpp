@@ -224,8 +224,13 @@ TEST_F(ReaderTest, TabsCommentsAndDelAreSeenWhereverTheyStand) {
       std::string before;
       if (split) {
         // Comment lines up to a little before the end of the first block.
-        while (before.size() + 100 < (size_t(1) << 16)) before += "C" + std::string(78, '-') + "\n";
-        before += "C" + std::string((size_t(1) << 16) - before.size() - 12, '-') + "\n";
+        auto comment = [&](size_t dashes) {
+          before += 'C';
+          before.append(dashes, '-');
+          before += '\n';
+        };
+        while (before.size() + 100 < (size_t(1) << 16)) comment(78);
+        comment((size_t(1) << 16) - before.size() - 12);
       }
       const std::string head = "      X=" + std::string(size_t(at - 8 > 0 ? at - 8 : 0), 'A');
       const std::string line = head.substr(0, size_t(at));
@@ -252,6 +257,77 @@ TEST_F(ReaderTest, TabsCommentsAndDelAreSeenWhereverTheyStand) {
       }
     }
   }
+}
+
+TEST_F(ReaderTest, CommentRunsReadTheSameWithAndWithoutAListing) {
+  // Without a listing, runs of comment lines are passed without being
+  // kept; with one, every line is kept to be printed.  The characters,
+  // their lines and columns, the line counts and the messages are the same
+  // either way, whatever ends the run.
+  std::string long_run;
+  for (int i = 0; i < 1500; i++) {
+    if (i % 3 == 0) {
+      long_run += "*\n";
+    } else {
+      long_run += 'C';
+      long_run.append(size_t(i % 90), '-');
+      long_run += '\n';
+    }
+  }
+  const std::string texts[] = {
+      "C one\nc two\n* three\n      X = 1\nC\nC\n     &+2\n      END\n",
+      "      X = 1\nC a\n\nC b\nD  Y = 2\nC c\n   ! d\nC e\n      Z\n",
+      "      X = 1\nC a\nC b\n# 40 \"other.f\"\nC c\n      Y\n",
+      "      X =\n" + long_run + "     & 1\n" + long_run + "      Y\n" + long_run,
+      long_run + "      X\r\n" + long_run + "C no line feed at the end",
+  };
+  opt::f77_d_comment = opt::f77_inline_comment = true;
+  for (const auto& text : texts) {
+    std::vector<delivered> chars[2];
+    unsigned long counts[2][2];
+    std::string messages[2];
+    for (const bool listing : {false, true}) {
+      opt::list = listing;
+      const unsigned long total = line_counts.total_line_count;
+      const unsigned long stmts = line_counts.stmt_line_count;
+      ListCapture out;
+      chars[listing] = read_all(text);
+      finish_reader();
+      counts[listing][0] = line_counts.total_line_count - total;
+      counts[listing][1] = line_counts.stmt_line_count - stmts;
+      // The messages, without the listed lines, and without the file name
+      // that only messages without a listing repeat.
+      std::string kept, line;
+      const std::string all = out.text() + "\n";
+      for (const char c : all) {
+        if (c != '\n') {
+          line += c;
+          continue;
+        }
+        if (line.find(" col ") != std::string::npos) {
+          if (const size_t f = line.find(" file prog.f"); f != std::string::npos)
+            line.erase(f, 12);
+          kept += line + "\n";
+        }
+        line.clear();
+      }
+      messages[listing] = kept;
+    }
+    ASSERT_EQ(chars[0].size(), chars[1].size()) << text.substr(0, 80);
+    for (size_t i = 0; i < chars[0].size(); i++) {
+      EXPECT_EQ(chars[0][i].c, chars[1][i].c) << i;
+      EXPECT_EQ(chars[0][i].line, chars[1][i].line) << i;
+      EXPECT_EQ(chars[0][i].col, chars[1][i].col) << i;
+    }
+    EXPECT_EQ(counts[0][0], counts[1][0]) << text.substr(0, 80);
+    EXPECT_EQ(counts[0][1], counts[1][1]) << text.substr(0, 80);
+    EXPECT_EQ(messages[0], messages[1]) << text.substr(0, 80);
+  }
+  // The last statement of the long runs stands after them, numbered on.
+  const auto chars = read_all(texts[3]);
+  const delivered* y = find_char(chars, 'Y');
+  ASSERT_NE(y, nullptr);
+  EXPECT_EQ(y->line, 3003u);
 }
 
 TEST_F(ReaderTest, ContinuationLineFeedStandsAtTheMarkColumn) {
