@@ -141,4 +141,32 @@ TEST_F(ContinuedLookahead, ListingUnchangedByReadingAhead) {
   EXPECT_TRUE(found);
 }
 
+// The look-ahead reads the comment lines after DO 10 I, and the line that
+// continues it, ahead of the window, past the end of an input block; the
+// next block is read over the whole of the first, and the lines read
+// ahead still give what they held.
+TEST_F(ContinuedLookahead, LinesReadAheadOutliveTheirBlock) {
+  const size_t block = size_t(1) << 16;
+  std::string tail;
+  for (int i = 0; i < 7000; i++) tail += "      Y = 2\n";
+  for (size_t before_end = 10; before_end < 200; before_end += 23) {
+    std::string text;
+    auto comment = [&](size_t dashes) {
+      text += 'C';
+      text.append(dashes, '-');
+      text += '\n';
+    };
+    while (text.size() + 400 < block) comment(70);
+    comment(block - before_end - text.size() - 15);
+    text += "      DO 10 I\n";
+    for (int i = 0; i < 6; i++) comment(30);
+    text += "     &  = 1, 5\n" + tail;
+    const std::string got = words(text);
+    EXPECT_EQ(got.substr(0, 30), "DO int:10 id:I = int:1 , int:5") << before_end;
+    size_t ys = 0;
+    for (size_t at = 0; (at = got.find("id:Y", at)) != std::string::npos; at++) ys++;
+    EXPECT_EQ(ys, 7000u) << before_end;
+  }
+}
+
 }  // namespace

@@ -773,6 +773,49 @@ TEST_F(ReaderTest, LinesReadAcrossTheInputBlocksAreWhole) {
   }
 }
 
+TEST_F(ReaderTest, LinesHeldByTheWindowOutliveTheirBlock) {
+  // The current line, read where it stands in the first block, is checked
+  // for text past column 72 and echoed with its message only after the
+  // lines that follow have been read from the next block, which is read
+  // over the whole of the first; comment lines between them, and the line
+  // crossing the block end, move the end of the first block to every
+  // point around them.
+  const std::string past = "      X = 1" + std::string(66, ' ') + "Z";
+  for (size_t gap = 0; gap < 3 * past.size(); gap += 7) {
+    std::string text;
+    while (text.size() + 2 * past.size() + gap + 200 < (size_t(1) << 16)) {
+      text += 'C';
+      text.append(70, '-');
+      text += '\n';
+    }
+    text.append((size_t(1) << 16) - text.size() - past.size() - gap - 1, '*');
+    text += '\n';
+    text += past + "\n";
+    // Comment lines across the block end, then the next statements.
+    for (size_t left = gap; left > 0;) {
+      const size_t n = std::min(left, size_t(40));
+      text += 'C';
+      text.append(n - 1, '.');
+      text += '\n';
+      left -= std::min(left, n + 1);
+    }
+    text += "      Y = 2\n      W = 3\n";
+    // The next block is read whole, over every place of the first.
+    for (int i = 0; i < 1000; i++) {
+      text += 'C';
+      text.append(70, '+');
+      text += '\n';
+    }
+    file_warning_count = 0;
+    ListCapture out;
+    read_all(text);
+    finish_reader();
+    EXPECT_EQ(int(file_warning_count), 1) << gap;
+    EXPECT_NE(out.text().find(past), std::string::npos) << gap;
+    EXPECT_NE(out.text().find("characters past 72 columns"), std::string::npos) << gap;
+  }
+}
+
 TEST_F(ReaderTest, NulBytesAreCharactersLikeAnyOther) {
   opt::list = true;
   const std::string text = "      X\0Y = 1\n      Z\n"s;
