@@ -6,6 +6,7 @@
 #include "base/options.h"
 #include "symtab/pools.h"
 #include "symtab/symtab.h"
+#include "symtab/types.h"
 
 namespace {
 
@@ -110,7 +111,10 @@ token_rec* reverse_tokens(token_rec* chain) {
 
 int32_t const_int_value(const token_rec* t) {
   if (t->attr & attr_value_known) {
-    if (!(t->attr & attr_name)) return int32_t(t->value.integer);
+    // Only an integer constant stores an integer value: a string, Hollerith
+    // or logical constant holds its text there, and a real one its bits.
+    if (!(t->attr & attr_name))
+      return (t->token_code & 0xF) == TYPE_INTEGER ? int32_t(t->value.integer) : 0;
     const int64_t slot = t->value.integer;
     const local_entry* e =
         slot >= 0 && slot < HASH_SIZE ? hash_table[slot].local : nullptr;

@@ -20,7 +20,8 @@ int count_tokens(const token_rec* chain);
 token_rec* reverse_tokens(token_rec* chain);
 
 // The integer value of a constant expression: a known value (a named
-// PARAMETER's value for a name, else "symbolic constant required" and 0);
+// PARAMETER's value for a name, else "symbolic constant required" and 0;
+// for a constant of another type than integer, 0);
 // an unevaluated constant expression gives the warning "Constant not
 // evaluated: value of 0 assumed" (while general checks are on) and 0;
 // anything else 0.
