@@ -320,7 +320,9 @@ static int accept_keyword(int entry) {
 
 static void scan_identifier(token_rec* rec) {
   const int before = window.char_before;
-  int first = 0, last = KEYWORD_COUNT - 1, pos = 0;
+  // The node of the keyword tree reached by the letters read; 0 once no
+  // keyword can be spelled any more.
+  int node = 0;
   bool matching = true, blanks = false, embedded = false;
   int chars = 0;
   if (window.stmt_start_mode) modes.stmt_class_now = tok_identifier;
@@ -332,20 +334,19 @@ static void scan_identifier(token_rec* rec) {
     chars++;
     blanks = advance_past_blanks();
     if (!matching) continue;
-    if (!is_letter_char(c) || pos >= KEYWORD_MAX_LENGTH ||
-        !narrow_keyword_range(pos, char(c), &first, &last)) {
+    node = keyword_trie_step(node, c);
+    if (node == 0) {
       matching = false;
       continue;
     }
-    pos++;
-    if (keyword_table[first].name[pos] != '\0') continue;
-    const int code = accept_keyword(first);
+    const int entry = keyword_trie[size_t(node)].entry;
+    if (entry < 0) continue;
+    const int code = accept_keyword(entry);
     if (code) {
       rec->token_code = code;
-      rec->text_ref = keyword_table[first].name;
+      rec->text_ref = keyword_table[entry].name;
       return;
     }
-    if (first == last) matching = false;
   }
   window.stmt_start_mode = false;
 

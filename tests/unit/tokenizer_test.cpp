@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "lexer/keywords.h"
 #include "symtab/symtab.h"
 #include "tokenizer_support.h"
@@ -249,30 +252,34 @@ TEST_F(KeywordTest, KeywordIndexFindsEveryTableEntry) {
               std::string(keyword_table[i].name));
 }
 
-// Narrowing the whole table by a first character (which has a table of its
-// own) and a later one (a walk over the range) gives the entries a scan
-// finds.
-TEST(KeywordTable, NarrowingGivesTheEntriesThatMatch) {
-  for (const std::string prefix : {"", "E", "EN", "DO", "Q"}) {
+// The tree of letters leads, for every start of a word, to a node exactly
+// when some keyword begins that way, and names the keyword spelled there:
+// every keyword, and its starts, one letter more or less, and characters
+// that are no letters.
+TEST(KeywordTable, TreeOfLettersFollowsTheTable) {
+  std::vector<std::string> words = {"", "E", "EN", "DO", "Q", "DOUBLEPRECISIONX"};
+  for (int i = 0; i < KEYWORD_COUNT; i++) words.push_back(keyword_table[i].name);
+  for (const std::string& prefix : words) {
     for (int c = 1; c < 256; c++) {
       const std::string want = prefix + char(c);
-      int expect_first = -1, expect_last = -1;
+      int expect_entry = -1;
+      bool expect_found = false;
       for (int i = 0; i < KEYWORD_COUNT; i++) {
-        if (std::string(keyword_table[i].name).compare(0, want.size(), want) != 0) continue;
-        if (expect_first < 0) expect_first = i;
-        expect_last = i;
+        const std::string name = keyword_table[i].name;
+        if (name.compare(0, want.size(), want) != 0) continue;
+        expect_found = true;
+        if (name == want) expect_entry = i;
       }
-      int first = 0, last = KEYWORD_COUNT - 1;
-      bool found = true;
-      for (size_t pos = 0; pos < want.size() && found; pos++)
-        found = narrow_keyword_range(int(pos), want[pos], &first, &last);
-      EXPECT_EQ(found, expect_first >= 0) << want;
-      if (found && expect_first >= 0) {
-        EXPECT_EQ(first, expect_first) << want;
-        EXPECT_EQ(last, expect_last) << want;
+      int node = 0;
+      for (size_t pos = 0; pos < want.size() && (pos == 0 || node != 0); pos++)
+        node = keyword_trie_step(node, static_cast<unsigned char>(want[pos]));
+      EXPECT_EQ(node != 0, expect_found) << want;
+      if (node != 0) {
+        EXPECT_EQ(keyword_trie[size_t(node)].entry, expect_entry) << want;
       }
     }
   }
+  EXPECT_EQ(keyword_trie[0].entry, -1);
 }
 
 // ---- Names ------------------------------------------------------------
