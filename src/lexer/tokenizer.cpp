@@ -327,6 +327,51 @@ static void scan_identifier(token_rec* rec) {
   int chars = 0;
   if (window.stmt_start_mode) modes.stmt_class_now = tok_identifier;
 
+  // Most names stand whole in the part of the lookahead line that the
+  // window passes by its short move, and end there: their characters are
+  // read straight from the line and the window moves past them at once,
+  // or up to the end of a keyword they begin with, which is then offered.
+  // Whatever follows goes on one character at a time.
+  if (is_name_char(window.char_ahead)) {
+    // char_ahead is a name character, so it stands at ahead_index.
+    const char* const text = window.lookahead_line.text;
+    const int ahead = window.ahead_index, fast_end = window.fast_end;
+    int end = ahead;  // the first character after the name
+    while (end + 1 < fast_end && is_name_char(static_cast<unsigned char>(text[end])))
+      end++;
+    if (end + 1 < fast_end) {
+      const int length = end - ahead + 1;
+      token_text[0] = char(upper_char(window.char_now));
+      for (int i = 1; i < length; i++)
+        token_text[i] = char(upper_char(static_cast<unsigned char>(text[ahead + i - 1])));
+      int taken = length, entry = -1;
+      for (int i = 0; i < length; i++) {
+        node = keyword_trie_step(node, token_text[i]);
+        if (node == 0) {
+          matching = false;
+          break;
+        }
+        entry = keyword_trie[size_t(node)].entry;
+        if (entry >= 0) {
+          taken = i + 1;
+          break;
+        }
+      }
+      token_length = taken;
+      chars = taken;
+      advance_chars_in_line(taken);
+      blanks = is_white_char(window.char_now) && pass_white_now();
+      if (entry >= 0) {
+        const int code = accept_keyword(entry);
+        if (code) {
+          rec->token_code = code;
+          rec->text_ref = keyword_table[entry].name;
+          return;
+        }
+      }
+    }
+  }
+
   while (is_name_char(window.char_now)) {
     const int c = upper_char(window.char_now);
     if (blanks) embedded = true;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,33 @@ TEST_F(TokenizerTest, IdentifiersShareTheirHashSlot) {
   EXPECT_EQ(tokens[0].text, "AB");
   EXPECT_EQ(tokens[4].col, 17u);
   EXPECT_EQ(tokens[6].col, 23u);
+}
+
+// A name reads the same wherever it stands on the line: far from the end,
+// ending just before it, cut by column 72, or going on in a continuation
+// line; in either case, with keywords at its start (DO, END, TO).
+TEST_F(TokenizerTest, NamesReadTheSameAtAnyColumn) {
+  for (int shift = 0; shift + 6 + 17 <= 72; shift++) {
+    const std::string pad(size_t(shift), ' ');
+    auto tokens = read_all("      " + pad + "x=AbcD+e1*DOX+TOL\n");
+    ASSERT_EQ(token_words(tokens), "id:X = id:ABCD + id:E1 * id:DOX + id:TOL ; ;")
+        << shift;
+    const unsigned cols[] = {7, 8, 9, 13, 14, 16, 17, 20, 21};
+    for (size_t i = 0; i < std::size(cols); i++)
+      EXPECT_EQ(tokens[i].col, cols[i] + unsigned(shift)) << shift << " " << i;
+  }
+  ListCapture out;  // the findings about text past column 72
+  for (int start = 60; start <= 72; start++) {
+    const std::string pad(size_t(start - 9), ' ');
+    for (const char* name : {"ABCDEFGH", "ENDABCDE", "DOABCDEF"}) {
+      const std::string line = "      X=" + pad + name;
+      const std::string kept(name, size_t(std::min(8, 72 - start + 1)));
+      EXPECT_EQ(words(line + "\n"), "id:X = id:" + kept) << line;
+      EXPECT_EQ(words(line + "\n     &IJ\n"), "id:X = id:" + kept + "IJ") << line;
+      EXPECT_EQ(words(line + "\n     &IJ = 1\n"), "id:X = id:" + kept + "IJ = int:1")
+          << line;
+    }
+  }
 }
 
 TEST_F(TokenizerTest, ArrayNamesComeAsArrayIdentifiers) {
