@@ -182,25 +182,25 @@ static bool after_operator() {
 
 void scan_punct(token_rec* rec) {
   const int c = window.char_now;
-  append_token_char(c);
   window.stmt_start_mode = false;
   skip_blanks_ahead();
-  int code = c;
-  if (c == '*' && window.char_ahead == '*') {
-    code = tok_power;
+  if ((c == '*' || c == '/') && window.char_ahead == c) {
+    rec->token_code = c == '*' ? tok_power : tok_concat;
+    append_token_char(c);
+    append_token_char(c);
+    store_token_text(rec);
     advance_char();
-    append_token_char('*');
-  } else if (c == '/' && window.char_ahead == '/') {
-    code = tok_concat;
-    advance_char();
-    append_token_char('/');
   } else if (c == '(' && modes.complex_context && after_operator() &&
              complex_ahead()) {
+    append_token_char(c);
     scan_complex(rec);
     return;
+  } else {
+    // The text of a one-character token is the fixed text of its
+    // character.
+    rec->token_code = c;
+    rec->text_ref = tiny_texts.cells[static_cast<unsigned char>(c)];
   }
-  rec->token_code = code;
-  store_token_text(rec);
   advance_char();
 }
 

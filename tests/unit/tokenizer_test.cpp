@@ -362,6 +362,27 @@ TEST_F(TokenizerTest, LabelsAndPunctuation) {
   check_words(*this, cases, std::size(cases));
 }
 
+// Punctuation tokens carry their own text and the column where they begin,
+// blanks or a continuation line between the two characters of ** and //
+// included; the end of a statement carries its mark as text.
+TEST_F(TokenizerTest, PunctuationTextsAndColumns) {
+  auto tokens = read_all("      X=(A *  *2)// B,C\n      Y = D *\n     & * E\n");
+  ASSERT_EQ(token_words(tokens),
+            "id:X = ( id:A ** int:2 ) // id:B , id:C ; id:Y = id:D ** id:E ; ;");
+  const struct {
+    size_t index;
+    const char* text;
+    unsigned col;
+  } expect[] = {{1, "=", 8},   {2, "(", 9},   {4, "**", 12}, {6, ")", 17},
+                {7, "//", 18}, {9, ",", 22},  {11, "\x7f", 0}, {15, "**", 13}};
+  for (const auto& e : expect) {
+    EXPECT_EQ(tokens[e.index].text, e.text) << e.index;
+    if (e.col) {
+      EXPECT_EQ(tokens[e.index].col, e.col) << e.index;
+    }
+  }
+}
+
 TEST_F(TokenizerTest, DottedOperatorsAndAbbreviations) {
   struct {
     const char* op;
