@@ -23,11 +23,6 @@ bool more_raw_text(raw_text& r, int pos) {
   return true;
 }
 
-// The character at pos once has_raw(r, pos) holds.
-static int at(const raw_text& r, int pos) {
-  return static_cast<unsigned char>(r.text[pos]);
-}
-
 // The classes of characters the walks over the statement text tell apart;
 // white space, letters and digits come first so that a name's characters
 // are one range.
@@ -148,52 +143,69 @@ int skip_paren_text(raw_text& r, int pos) {
   open_groups.clear();
   open_groups.push_back(pos);
   bool after_punct = true;  // a count may open the group: as after '+'
+  // The text read so far is walked from local copies of its start and
+  // end; where a step may read more of the statement (a string, a
+  // Hollerith constant), or the walk reaches the end of what was read,
+  // they are taken anew.
   while (has_raw(r, pos)) {
-    const int c = at(r, pos);
-    const unsigned char cls = raw_class.of[c];
-    if (cls == RAW_BANG) break;
-    if (cls == RAW_QUOTE) {
-      pos = skip_string_text(r, pos + 1, char(c));
-      after_punct = false;
-      continue;
-    }
-    if (cls == RAW_DIGIT) {
-      pos = after_punct ? skip_hollerith_text(r, pos) : pos + 1;
-      after_punct = false;
-      continue;
-    }
-    if (cls == RAW_WHITE || cls == RAW_NAME) {
-      // Blanks, and after a name the rest of it with the blanks among its
-      // characters (no count can begin there), are passed at once up to the
-      // end of the text read so far.
-      if (cls == RAW_NAME) after_punct = false;
-      const unsigned char* const text =
-          reinterpret_cast<const unsigned char*>(r.text);
-      const int end = r.end;
+    const unsigned char* const text = reinterpret_cast<const unsigned char*>(r.text);
+    const int end = r.end;
+    while (pos < end) {
+      const int c = text[pos];
+      const unsigned char cls = raw_class.of[c];
+      if (cls == RAW_WHITE || cls == RAW_NAME) {
+        // Blanks, and after a name the rest of it with the blanks among
+        // its characters (no count can begin there), are passed at once.
+        if (cls == RAW_NAME) after_punct = false;
+        pos++;
+        if (after_punct) {
+          while (pos < end && is_white_byte(text[pos])) pos++;
+        } else {
+          while (pos < end && is_name_or_white_byte(text[pos])) pos++;
+        }
+        continue;
+      }
+      if (cls == RAW_DIGIT) {
+        if (!after_punct) {
+          pos++;
+          continue;
+        }
+        after_punct = false;
+        // Digits followed by anything but white space or an H are no
+        // Hollerith count: the walk goes on after them.
+        int q = pos + 1;
+        while (q < end && is_digit_char(text[q])) q++;
+        if (q < end && !is_white_byte(text[q]) && text[q] != 'H' && text[q] != 'h') {
+          pos = q;
+          continue;
+        }
+        pos = skip_hollerith_text(r, pos);
+        break;
+      }
+      if (cls == RAW_QUOTE) {
+        pos = skip_string_text(r, pos + 1, char(c));
+        after_punct = false;
+        break;
+      }
+      if (cls == RAW_BANG) goto stopped;
+      after_punct = true;
       pos++;
-      if (after_punct) {
-        while (pos < end && is_white_byte(text[pos])) pos++;
-      } else {
-        while (pos < end && is_name_or_white_byte(text[pos])) pos++;
-      }
-      continue;
-    }
-    after_punct = true;
-    pos++;
-    if (cls == RAW_OPEN) {
-      // A group walked before is passed at once; where it stopped early
-      // (at a '!' or the end of the statement) this walk stops too.
-      if (const int end = known_group_end(pos); end >= 0) {
-        pos = end;
-      } else {
+      if (cls == RAW_OPEN) {
+        // A group walked before is passed at once; where it stopped early
+        // (at a '!' or the end of the statement) this walk stops too.
+        if (const int known = known_group_end(pos); known >= 0) {
+          pos = known;
+          break;
+        }
         open_groups.push_back(pos);
+      } else if (cls == RAW_CLOSE) {
+        note_group_end(open_groups.back(), pos);
+        open_groups.pop_back();
+        if (open_groups.empty()) return skip_white_text(r, pos);
       }
-    } else if (cls == RAW_CLOSE) {
-      note_group_end(open_groups.back(), pos);
-      open_groups.pop_back();
-      if (open_groups.empty()) return skip_white_text(r, pos);
     }
   }
+stopped:
   // The scan stopped inside every group still open.
   for (const int start : open_groups) note_group_end(start, pos);
   return pos;
