@@ -211,6 +211,17 @@ static bool is_type_keyword(int code) {
   return k && (k->flags & KW_T);
 }
 
+// Whether the statement text from `pos` to the end of the statement holds
+// an '=' (reading the rest of the statement): without one no assignment
+// can follow the parentheses.
+static bool equals_sign_ahead(raw_text& r, int pos) {
+  for (;;) {
+    if (pos < r.end && std::memchr(r.text + pos, '=', size_t(r.end - pos))) return true;
+    if (pos < r.end) pos = r.end;
+    if (!more_raw_text(r, pos)) return false;
+  }
+}
+
 // Whether the keyword K, just spelled, begins the statement here: the
 // look-ahead over the raw text of the statement that follows it.
 static bool keyword_in_context(int k) {
@@ -239,6 +250,7 @@ static bool keyword_in_context(int k) {
   if (k != tok_DO) {
     // IF(I)=1, READX=2 and CALLX(1)=2 are assignments.
     if (d == '(') {
+      if (!equals_sign_ahead(r, after)) return true;
       int pos = skip_paren_text(r, after);
       if (raw_char(r, pos) == '(') pos = skip_paren_text(r, pos + 1);
       return raw_char(r, pos) != '=';

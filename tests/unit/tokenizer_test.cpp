@@ -149,6 +149,20 @@ TEST_F(KeywordTest, ParenthesesBeforeTheDecision) {
       {"      READ (5, 10) (A(I), I = 1, 3)\n",
        "READ ( int:5 , int:10 ) ( id:A ( id:I ) , id:I = int:1 , int:3 )",
        false},
+      // The '=' after the parentheses on a continuation line, comment
+      // lines between; an '=' only in a string, in a comment, inside the
+      // parentheses, or on the next statement decides nothing.
+      {"      IF (X)\nC note\n\n     & = 1\n", "id:IF ( id:X ) = int:1", false},
+      {"      CALLX(1,\n     &  2)\n     &(3:4) = 'AB'\n",
+       "id:CALLX ( int:1 , int:2 ) ( int:3 : int:4 ) = str:'AB", false},
+      {"      CALL S(1,\n     &  2)\n      X = 1\n",
+       "CALL id:S ( int:1 , int:2 ) ; id:X = int:1", false},
+      {"      CALL S('A=B')\n", "CALL id:S ( str:'A=B )", false},
+      {"      CALL S(X) ! X = 1\n", "CALL id:S ( id:X )", false},
+      {"      IF (X .EQ. (Y = 1)) RETURN\n",
+       "IF ( id:X .EQ. ( id:Y = int:1 ) ) id:RETURN", false},
+      {"      IF (X) RETURN\n      X = 1\n", "IF ( id:X ) RETURN ; id:X = int:1",
+       true},
   };
   check_words(*this, cases, std::size(cases));
 }
