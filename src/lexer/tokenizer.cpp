@@ -339,35 +339,37 @@ static void scan_identifier(token_rec* rec) {
   int chars = 0;
   if (window.stmt_start_mode) modes.stmt_class_now = tok_identifier;
 
-  // Most names stand whole in the part of the lookahead line that the
-  // window passes by its short move, and end there: their characters are
-  // read straight from the line and the window moves past them at once,
-  // or up to the end of a keyword they begin with, which is then offered.
-  // Whatever follows goes on one character at a time.
-  if (is_name_char(window.char_ahead)) {
-    // char_ahead is a name character, so it stands at ahead_index.
-    const char* const text = window.lookahead_line.text;
-    const int ahead = window.ahead_index, fast_end = window.fast_end;
-    int end = ahead;  // the first character after the name
+  // Most names stand in the part of the lookahead line that the window
+  // passes by its short move: their characters are read straight from the
+  // line and the window moves past them at once, or up to the end of a
+  // keyword they begin with, which is then offered.  A name that reaches
+  // the end of that part is read so up to its character there; whatever
+  // is left goes on one character at a time.
+  const char* const text = window.lookahead_line.text;
+  const int ahead = window.ahead_index, fast_end = window.fast_end;
+  if (ahead >= 0 && ahead + 1 < fast_end &&
+      window.char_ahead == static_cast<unsigned char>(text[ahead])) {
+    int end = ahead;  // the first character after the name, or the bound
     while (end + 1 < fast_end && is_name_char(static_cast<unsigned char>(text[end])))
       end++;
-    if (end + 1 < fast_end) {
-      const int length = end - ahead + 1;
-      token_text[0] = char(upper_char(window.char_now));
-      for (int i = 1; i < length; i++)
-        token_text[i] = char(upper_char(static_cast<unsigned char>(text[ahead + i - 1])));
-      int taken = length, entry = -1;
-      for (int i = 0; i < length; i++) {
-        node = keyword_trie_step(node, token_text[i]);
-        if (node == 0) {
-          matching = false;
-          break;
+    // With the character after the name inside the bound the window can
+    // move onto it; else only onto the last character of the name there,
+    // which the loop below takes.
+    const int length = end + 1 < fast_end ? end - ahead + 1 : end - ahead;
+    if (length > 0) {
+      int taken = 0, entry = -1;
+      int c = upper_char(window.char_now);
+      for (;;) {
+        token_text[taken++] = char(c);
+        if (matching) {
+          node = keyword_trie_step(node, c);
+          if (node == 0)
+            matching = false;
+          else if ((entry = keyword_trie[size_t(node)].entry) >= 0)
+            break;
         }
-        entry = keyword_trie[size_t(node)].entry;
-        if (entry >= 0) {
-          taken = i + 1;
-          break;
-        }
+        if (taken == length) break;
+        c = upper_char(static_cast<unsigned char>(text[ahead + taken - 1]));
       }
       token_length = taken;
       chars = taken;
