@@ -579,6 +579,38 @@ TEST_F(TokenizerTest, EmbeddedAndMissingSpaces) {
   }
 }
 
+// Runs of blanks and tabs, running on past column 72 and into a
+// continuation line, are passed as one: a name or number goes on after
+// them (the name is then reported as having embedded space), and what
+// follows them is the next token.
+TEST_F(TokenizerTest, WhiteSpaceRunsInsideAndBetweenTokens) {
+  const std::string to_72(58, ' ');
+  const struct {
+    std::string source;
+    const char* words;
+    const char* finding;  // the name reported with embedded space, if any
+  } cases[] = {
+      {"      X = AB  \t  CD\n", "id:X = id:ABCD", "ABCD"},
+      {"      Y = EF" + to_72 + "\n     &  GH\n", "id:Y = id:EFGH", "EFGH"},
+      {"      Z = 1  \t 2 + IJ\n     &\t\tKL\n", "id:Z = int:1 2 + id:IJKL", "IJKL"},
+      {"      REAL  \t M\n", "REAL id:M", nullptr},
+      {"      W = X .  EQ. \t Y\n", "id:W = id:X .EQ. id:Y", nullptr},
+      {"      V = A  " + to_72.substr(3) + "\n     &  + B\n", "id:V = id:A + id:B", nullptr},
+  };
+  for (const auto& c : cases) {
+    ListCapture out;
+    EXPECT_EQ(words(c.source), c.words) << c.source;
+    const std::string said = out.text();
+    if (c.finding) {
+      EXPECT_NE(said.find(std::string("identifier ") + c.finding + " has embedded space"),
+                std::string::npos)
+          << c.source << said;
+    } else {
+      EXPECT_EQ(said.find("embedded space"), std::string::npos) << c.source << said;
+    }
+  }
+}
+
 TEST_F(TokenizerTest, AppearanceWarningsFollowTheirSwitches) {
   opt::pretty_embedded_space = false;
   {
