@@ -67,9 +67,12 @@ int skip_white_text(raw_text& r, int pos) {
 }
 
 int skip_name_text(raw_text& r, int pos) {
-  while (has_raw(r, pos) &&
-         is_name_or_white_byte(static_cast<unsigned char>(r.text[pos])))
-    pos++;
+  while (has_raw(r, pos)) {
+    const unsigned char* const text = reinterpret_cast<const unsigned char*>(r.text);
+    const int end = r.end;
+    while (pos < end && is_name_or_white_byte(text[pos])) pos++;
+    if (pos < end) break;
+  }
   return pos;
 }
 
