@@ -531,6 +531,20 @@ static constexpr std::array<bool, 256> legal_chars = [] {
 
 static bool is_legal_char(int c) { return c >= 0 && c < 256 && legal_chars[size_t(c)]; }
 
+// What a token that begins with a character is read as: one table look-up
+// for every token in place of a test per class.
+enum : unsigned char { START_PUNCT, START_DIGIT, START_NAME, START_QUOTE, START_DOT };
+static constexpr std::array<unsigned char, 256> token_start = [] {
+  std::array<unsigned char, 256> start{};
+  for (int c = 0; c < 256; c++) {
+    if (is_digit_char(c)) start[size_t(c)] = START_DIGIT;
+    else if (is_name_char(c)) start[size_t(c)] = START_NAME;  // letters, '_' and '$'
+    else if (c == '\'' || c == '"') start[size_t(c)] = START_QUOTE;
+    else if (c == '.') start[size_t(c)] = START_DOT;
+  }
+  return start;
+}();
+
 int get_token(token_rec* rec) {
   *rec = token_rec{};
   clear_token_text();
@@ -555,19 +569,28 @@ int get_token(token_rec* rec) {
   } else {
     rec->line = window.line_now;
     rec->col = uint8_t(window.col_now);
-    const int c = window.char_now;
-    if (modes.format_mode)
+    const int c = window.char_now;  // a character that may begin a token, or EOS
+    if (modes.format_mode) {
       scan_format_item(rec);
-    else if (is_digit_char(c))
-      in_label_field(window.col_now) ? scan_label(rec) : scan_number(rec);
-    else if (is_letter_char(c) || c == '_' || c == '$')
-      modes.letter_mode ? scan_letter(rec) : scan_identifier(rec);
-    else if (c == '\'' || c == '"')
-      scan_string(rec);
-    else if (c == '.')
-      scan_dot(rec);
-    else
-      scan_punct(rec);
+    } else {
+      switch (token_start[static_cast<unsigned char>(c)]) {
+        case START_DIGIT:
+          in_label_field(window.col_now) ? scan_label(rec) : scan_number(rec);
+          break;
+        case START_NAME:
+          modes.letter_mode ? scan_letter(rec) : scan_identifier(rec);
+          break;
+        case START_QUOTE:
+          scan_string(rec);
+          break;
+        case START_DOT:
+          scan_dot(rec);
+          break;
+        default:
+          scan_punct(rec);
+          break;
+      }
+    }
   }
 
   const int code = rec->token_code;
