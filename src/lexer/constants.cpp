@@ -139,7 +139,46 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
   return code;
 }
 
+// An integer whose digits stand in the part of the lookahead line that the
+// window passes by its short move, followed there (after blanks, if any)
+// by a character that cannot go on a number (no digit, letter, period or
+// white space): its digits are read straight from the line and the window
+// moves past them and the blanks at once, leaving everything as
+// read_number would.  False, with nothing read, for any other number.
+static bool scan_plain_integer(token_rec* rec) {
+  const char* const text = window.lookahead_line.text;
+  const int ahead = window.ahead_index, fast_end = window.fast_end;
+  if (ahead < 0 || ahead + 1 >= fast_end ||
+      window.char_ahead != static_cast<unsigned char>(text[ahead]))
+    return false;
+  int end = ahead;  // the character after the digits
+  while (end + 1 < fast_end && is_digit_char(static_cast<unsigned char>(text[end]))) end++;
+  int after = end;  // the character after the blanks that follow them
+  while (after + 1 < fast_end && text[after] == ' ') after++;
+  const int next = static_cast<unsigned char>(text[after]);
+  if (after + 1 >= fast_end || is_digit_char(next) || is_letter_char(next) ||
+      is_white_char(next) || next == '.')
+    return false;
+  window.stmt_start_mode = false;
+  uint32_t value = uint32_t(window.char_now - '0');
+  token_text[0] = char(window.char_now);
+  const int length = end - ahead + 1;
+  for (int i = 1; i < length; i++) {
+    const char d = text[ahead + i - 1];
+    value = value * 10u + uint32_t(d - '0');
+    token_text[i] = d;
+  }
+  token_length = length;
+  advance_chars_in_line(after - ahead + 1);
+  if (!modes.integer_only_context) skip_blanks_ahead();
+  rec->value.integer = int32_t(value);
+  rec->token_code = tok_integer_const;
+  store_token_text(rec);
+  return true;
+}
+
 void scan_number(token_rec* rec) {
+  if (is_digit_char(window.char_now) && scan_plain_integer(rec)) return;
   const bool dot_written = window.char_now == '.';
   const int code = read_number(rec, false, dot_written);
   rec->token_code = code;

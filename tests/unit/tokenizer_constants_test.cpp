@@ -91,6 +91,48 @@ TEST_F(ConstantTest, IntegerValues) {
   EXPECT_EQ(right_side(*this, "2147483648").token.value, INT32_MIN);
 }
 
+// Numbers with more of the statement after them on the line: what follows
+// the digits (blanks, a digit, a letter, a period) decides where the
+// number ends, and the next token starts where it stands.
+TEST_F(ConstantTest, NumbersFollowedByMoreOfTheLine) {
+  struct {
+    const char* expr;
+    const char* words;
+    int64_t value;      // of the first token, an integer
+    unsigned next_col;  // of the token after the number
+  } cases[] = {
+      {"12,Y", "int:12 , id:Y", 12, 13},
+      {"12   , Y", "int:12 , id:Y", 12, 16},
+      {"1 2)", "int:1 2 )", 12, 14},
+      {"4294967297)", "int:4294967297 )", 1, 21},
+      {"2147483648*2", "int:2147483648 * int:2", INT32_MIN, 21},
+      {"12 .EQ. 3", "int:12 .EQ. int:3", 12, 14},
+      {"12.5)", "real:12.5 )", 0, 15},
+      {"12 E1)", "real:12 E1 )", 0, 16},
+      {"3HABC)", "hol:3HABC )", 0, 16},
+      {"3 HABC)", "hol:3HABC )", 0, 17},
+      {"12\t)", "int:12 )", 12, 0},
+  };
+  for (const auto& c : cases) {
+    const one_token r = right_side(*this, c.expr);
+    EXPECT_EQ(r.words, c.words) << c.expr;
+    EXPECT_EQ(r.messages, "") << c.expr;
+    if (r.token.code == tok_integer_const) {
+      EXPECT_EQ(r.token.value, c.value) << c.expr;
+    }
+    ListCapture out;
+    const auto tokens = read_all(std::string("      X = ") + c.expr + "\n");
+    ASSERT_GT(tokens.size(), 3u) << c.expr;
+    if (c.next_col) {
+      EXPECT_EQ(tokens[3].col, c.next_col) << c.expr;
+    }
+  }
+  // In a label context only the digits are read, the blanks after them
+  // left to the next token.
+  ListCapture out;
+  EXPECT_EQ(words("      GO TO 10 , 20\n", true), "GOTO int:10 , int:20");
+}
+
 TEST_F(ConstantTest, BadlyFormedRealConstant) {
   const one_token r = right_side(*this, "1.5E + Y");
   EXPECT_EQ(r.words, "real:1.5E+ id:Y");
