@@ -180,7 +180,9 @@ static bool after_operator() {
                                            c) != nullptr;
 }
 
-void scan_punct(token_rec* rec) {
+// Inline in get_token, which reads most punctuation; FORMAT items call
+// scan_punct.
+[[gnu::always_inline]] static inline void read_punct(token_rec* rec) {
   const int c = window.char_now;
   window.stmt_start_mode = false;
   skip_blanks_ahead();
@@ -203,6 +205,8 @@ void scan_punct(token_rec* rec) {
   }
   advance_char();
 }
+
+void scan_punct(token_rec* rec) { read_punct(rec); }
 
 // ---- Keywords and names -----------------------------------------------
 
@@ -587,7 +591,7 @@ int get_token(token_rec* rec) {
           scan_dot(rec);
           break;
         default:
-          scan_punct(rec);
+          read_punct(rec);
           break;
       }
     }
