@@ -85,7 +85,6 @@ inline constexpr keyword_entry keyword_table[KEYWORD_COUNT] = {
     {"WRITE", tok_WRITE, KW_S | KW_P | KW_E | KW_L},
 };
 
-
 // Lowest and highest keyword token codes: the keyword rows of
 // base/tokens.def.
 inline constexpr int FIRST_KEYWORD_CODE = tok_ACCEPT;

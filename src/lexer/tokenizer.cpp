@@ -139,6 +139,7 @@ static void scan_dot_operator(token_rec* rec) {
   const int n = letters_end - 1;
   if (n == letters) {  // none dropped from the text
     for (const dot_operator& op : dot_operators) {
+      if (n > 0 && op.letters[0] != read[0]) continue;  // mostly
       if (op.letters.size() >= size_t(n) &&
           std::memcmp(op.letters.data(), read, size_t(n)) == 0) {
         rec->token_code = op.code;
