@@ -397,6 +397,31 @@ TEST_F(TokenizerTest, PunctuationTextsAndColumns) {
   }
 }
 
+// At the end of a file without a final line feed, the end of the
+// statement takes the column of the last character passed one at a time:
+// the last blank after a name or a number, the token itself after
+// punctuation (whose blanks only the lookahead passes).
+TEST_F(TokenizerTest, EndOfStatementColumnAtAnUnendedLastLine) {
+  const struct {
+    const char* source;
+    unsigned col;
+  } cases[] = {
+      {"      X = TO  ", 14},
+      {"      X = 12  ", 14},
+      {"      X = A .EQ. B  ", 20},
+      {"      X = A +  ", 13},
+      {"      X = TO  \n", 14},
+  };
+  for (const auto& c : cases) {
+    ListCapture out;
+    const auto tokens = read_all(c.source);
+    ASSERT_GE(tokens.size(), 2u) << c.source;
+    const read_token& eos = tokens[tokens.size() - 2];
+    EXPECT_EQ(eos.code, tok_EOS) << c.source;
+    EXPECT_EQ(eos.col, c.col) << c.source;
+  }
+}
+
 TEST_F(TokenizerTest, DottedOperatorsAndAbbreviations) {
   struct {
     const char* op;
