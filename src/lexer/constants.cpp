@@ -147,16 +147,16 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
 // read_number would.  False, with nothing read, for any other number.
 static bool scan_plain_integer(token_rec* rec) {
   const char* const text = window.lookahead_line.text;
-  const int ahead = window.ahead_index, fast_end = window.fast_end;
-  if (ahead < 0 || ahead + 1 >= fast_end ||
+  const int ahead = window.ahead_index, move_end = window.move_end;
+  if (ahead < 0 || ahead + 1 >= move_end ||
       window.char_ahead != static_cast<unsigned char>(text[ahead]))
     return false;
   int end = ahead;  // the character after the digits
-  while (end + 1 < fast_end && is_digit_char(static_cast<unsigned char>(text[end]))) end++;
+  while (end + 1 < move_end && is_digit_char(static_cast<unsigned char>(text[end]))) end++;
   int after = end;  // the character after the blanks that follow them
-  while (after + 1 < fast_end && text[after] == ' ') after++;
+  while (after + 1 < move_end && text[after] == ' ') after++;
   const int next = static_cast<unsigned char>(text[after]);
-  if (after + 1 >= fast_end || is_digit_char(next) || is_letter_char(next) ||
+  if (after + 1 >= move_end || is_digit_char(next) || is_letter_char(next) ||
       is_white_char(next) || next == '.')
     return false;
   window.stmt_start_mode = false;

@@ -285,11 +285,10 @@ void save_reader_frame(reader_frame& frame);
 void restore_reader_frame(const reader_frame& frame);
 
 // Moves the window by n characters at once (n >= 1), each of which the
-// one-character move would pass by its short way: char_now is no EOS,
-// char_ahead is the character at ahead_index of the lookahead line (no
-// line feed of a continuation mark, no EOS before the line), and
-// ahead_index + n is below fast_end.  The tokenizer passes the rest of a
-// name it has read straight from the line this way.
+// one-character move would pass by its short way: ahead_index + n is below
+// move_end (so char_now stands in the lookahead line and is no EOS, and
+// char_ahead is the character at ahead_index).  The tokenizer passes the
+// rest of a name or a number it has read straight from the line this way.
 inline void advance_chars_in_line(int n) {
   reader_window& w = window;
   const int index = w.ahead_index + n;
@@ -297,9 +296,8 @@ inline void advance_chars_in_line(int n) {
   w.char_before =
       n == 1 ? w.char_now : static_cast<unsigned char>(text[index - 2]);
   w.char_now = static_cast<unsigned char>(text[index - 1]);
-  w.col_now = w.col_ahead + unsigned(n - 1);
-  w.line_now = w.line_ahead;
-  w.col_ahead += unsigned(n);
+  w.col_now = unsigned(index);
+  w.col_ahead = unsigned(index) + 1;
   w.ahead_index = index;
   w.char_ahead = static_cast<unsigned char>(text[index]);
 }

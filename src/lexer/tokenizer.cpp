@@ -351,16 +351,16 @@ static void scan_identifier(token_rec* rec) {
   // the end of that part is read so up to its character there; whatever
   // is left goes on one character at a time.
   const char* const text = window.lookahead_line.text;
-  const int ahead = window.ahead_index, fast_end = window.fast_end;
-  if (ahead >= 0 && ahead + 1 < fast_end &&
+  const int ahead = window.ahead_index, move_end = window.move_end;
+  if (ahead >= 0 && ahead + 1 < move_end &&
       window.char_ahead == static_cast<unsigned char>(text[ahead])) {
     int end = ahead;  // the first character after the name, or the bound
-    while (end + 1 < fast_end && is_name_char(static_cast<unsigned char>(text[end])))
+    while (end + 1 < move_end && is_name_char(static_cast<unsigned char>(text[end])))
       end++;
     // With the character after the name inside the bound the window can
     // move onto it; else only onto the last character of the name there,
     // which the loop below takes.
-    const int length = end + 1 < fast_end ? end - ahead + 1 : end - ahead;
+    const int length = end + 1 < move_end ? end - ahead + 1 : end - ahead;
     if (length > 0) {
       int taken = 0, entry = -1;
       int c = upper_char(window.char_now);
