@@ -170,6 +170,10 @@ void check_intrinsic_args(const token_rec& name, token_rec* args) {
 
 void check_stmt_function_args(const local_entry* entry, const token_rec& name,
                               token_rec* args) {
+  // A name declared a constant after its statement function holds the
+  // constant in place of the function's lists (as the transfer at END
+  // reads it too): there are no dummy arguments to compare with.
+  if (entry->is_parameter) return;
   const token_rec* dummies = entry->info.lists ? entry->info.lists->tokens : nullptr;
   const token_rec* actuals = args ? args->next : nullptr;
   if (count_tokens(dummies) != count_tokens(actuals))
