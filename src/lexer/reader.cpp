@@ -955,17 +955,23 @@ static constexpr size_t PREFIX_COPY = 16;
 static_assert(NUMBER_FIELD - 2 + PREFIX_COPY <= sizeof number_prefix);
 static_assert(NUMBER_END - 12 >= 0 && NUMBER_END + 1 - (NUMBER_END - 12) <= PREFIX_COPY);
 
-// "\n %6u " and the text, built in one buffer and written at once: the
-// listing prints every line of the program this way.
+// "\n %6u " and the text, built at `to`, which has room for PREFIX_COPY +
+// `length` characters; returns how many it holds.
+__attribute__((always_inline)) static inline size_t build_numbered_line(
+    char* to, const char* text, size_t length, unsigned number) {
+  set_number_prefix(number);
+  const size_t k = size_t(NUMBER_END + 1 - number_prefix_start);
+  memcpy(to, number_prefix + number_prefix_start, PREFIX_COPY);
+  memcpy(to + k, text, length);
+  return k + length;
+}
+
+// A numbered line built in one buffer and written at once: the listing
+// prints every line of the program this way.
 static void write_numbered_line(FILE* stream, const char* text, size_t length,
                                 unsigned number) {
-  set_number_prefix(number);
-  const char* const prefix = number_prefix + number_prefix_start;
-  const size_t k = size_t(NUMBER_END + 1 - number_prefix_start);
   char line[PREFIX_COPY + MAX_LINE_LENGTH];
-  memcpy(line, prefix, PREFIX_COPY);
-  memcpy(line + k, text, length);
-  fwrite_unlocked(line, 1, k + length, stream);
+  fwrite_unlocked(line, 1, build_numbered_line(line, text, length, number), stream);
 }
 
 // Past this many characters gathered listing lines are written out, so
@@ -979,12 +985,8 @@ static void put_source_line(bool gather, const char* text, size_t length,
     print_source_line(list_stream, text, length, number);
     return;
   }
-  set_number_prefix(number);
-  const size_t k = size_t(NUMBER_END + 1 - number_prefix_start);
   char* to = listing_lines.extend(PREFIX_COPY + length);
-  memcpy(to, number_prefix + number_prefix_start, PREFIX_COPY);
-  memcpy(to + k, text, length);
-  listing_lines.unput(PREFIX_COPY - k);
+  listing_lines.unput(PREFIX_COPY + length - build_numbered_line(to, text, length, number));
   if (listing_lines.size() > LISTING_GATHER_LIMIT) write_listing_lines();
 }
 

@@ -114,7 +114,7 @@ int32_t const_int_value(const token_rec* t) {
     // Only an integer constant stores an integer value: a string, Hollerith
     // or logical constant holds its text there, and a real one its bits.
     if (!(t->attr & attr_name))
-      return (t->token_code & 0xF) == TYPE_INTEGER ? int32_t(t->value.integer) : 0;
+      return type_of_packed(t->token_code) == TYPE_INTEGER ? int32_t(t->value.integer) : 0;
     const int64_t slot = t->value.integer;
     const local_entry* e =
         slot >= 0 && slot < HASH_SIZE ? hash_table[slot].local : nullptr;
