@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 inline void put_spaces(FILE* stream, int n) {
   static const char blanks[] = "                                ";
@@ -65,6 +66,7 @@ class text_buffer {
   void put(const char* s, size_t n) {
     if (n > 0) std::memcpy(room(n), s, n);
   }
+  void put(std::string_view s) { put(s.data(), s.size()); }
   void put_unsigned(unsigned long value) {
     char digits[24];
     const int n = unsigned_digits(digits, value);

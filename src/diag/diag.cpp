@@ -68,12 +68,12 @@ static void start_message(const char* kind, unsigned line, unsigned col) {
   if (opt::novice) {
     if (line == NO_LINE) {
       msg.put('\n');
-      msg.put(k.data(), k.size());
+      msg.put(k);
       msg_column += len(k);
     } else {
       echo_with_caret(line, col);
       msg.put('\n');
-      msg.put(k.data(), k.size());
+      msg.put(k);
       msg.put(" near line ");
       if (col == NO_COLUMN || col == PREVIOUS_STATEMENT) {
         unsigned shown =
@@ -93,7 +93,7 @@ static void start_message(const char* kind, unsigned line, unsigned col) {
         msg_column += 3;
       }
       msg.put(" file ");
-      msg.put(reading_file_name.data(), reading_file_name.size());
+      msg.put(reading_file_name);
       msg_column += len(reading_file_name) + 6;
     }
     msg.put(':');
@@ -101,7 +101,7 @@ static void start_message(const char* kind, unsigned line, unsigned col) {
   } else {
     if (line != NO_LINE) echo_with_caret(line, col);
     msg.put("\n\"");
-    msg.put(reading_file_name.data(), reading_file_name.size());
+    msg.put(reading_file_name);
     msg.put('"');
     msg_column += len(reading_file_name) + 2;
     if (line != NO_LINE) {
@@ -120,7 +120,7 @@ static void start_message(const char* kind, unsigned line, unsigned col) {
       msg_column += 12 + dig(line);
     }
     msg.put(": ");
-    msg.put(k.data(), k.size());
+    msg.put(k);
     msg.put(':');
     msg_column += len(k) + 3;
   }
