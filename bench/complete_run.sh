@@ -7,10 +7,12 @@
 # Each input is timed with the default checks, with
 # -calltree -crossref -symtab -makedcls=1 and with
 # -list -symtab -calltree -crossref -makedcls=1, all output to /dev/null.
-# The forms that write declaration files run twice: once replacing the
-# files the run before wrote, and once ("new files") after those files were
-# removed (outside the timed part).  Replacing a file by renaming over it is
-# the slower of the two on ext4, which starts writing the new file's data
+# The forms that write declaration files run three times: over the files
+# the run before wrote (the same texts, which are kept in place), after
+# those files were removed ("new files"), and after each was emptied
+# ("changed files": every file is replaced); the removing and emptying are
+# outside the timed part.  Renaming a new file over an older one is the
+# slowest of the three on ext4, which starts writing the new file's data
 # back at the rename.
 # The commands take turns (wc, then each form of the checker, then wc
 # again ...) for N repetitions (default 7); the figures are the median wall
@@ -48,8 +50,10 @@ trap 'rm -rf "$work"' EXIT
 forms=("default|" \
        "calltree crossref symtab makedcls|-calltree -crossref -symtab -makedcls=1" \
        "  new files|fresh -calltree -crossref -symtab -makedcls=1" \
+       "  changed files|changed -calltree -crossref -symtab -makedcls=1" \
        "list symtab calltree crossref makedcls|-list -symtab -calltree -crossref -makedcls=1" \
-       "  new files|fresh -list -symtab -calltree -crossref -makedcls=1")
+       "  new files|fresh -list -symtab -calltree -crossref -makedcls=1" \
+       "  changed files|changed -list -symtab -calltree -crossref -makedcls=1")
 
 # seconds CMD...: the wall time of one run of CMD, output discarded.
 seconds() {
@@ -86,6 +90,9 @@ bench() {
       if [[ $options == fresh* ]]; then
         options=${options#fresh }
         (cd "$where" && find . -name '*.dcl' -delete)
+      elif [[ $options == changed* ]]; then
+        options=${options#changed }
+        (cd "$where" && find . -name '*.dcl' -exec truncate -s 0 {} +)
       fi
       # shellcheck disable=SC2086
       us=$(cd "$where" && seconds "$program" $options "$@")

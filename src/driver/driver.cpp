@@ -1,7 +1,10 @@
 #include "driver/driver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -151,6 +154,14 @@ void process_file(FILE* in, const std::string& name) {
 // interrupted run leaves the previous file whole, and processes writing
 // side by side never meet. The project, declaration and graph files are
 // written so.
+//
+// When a file of that name is already in place (a plain file, with no
+// other name, in a folder this process may write), what is written is held
+// in memory instead.  At the end, if the file in place holds exactly that,
+// as it does when a run is repeated over unchanged sources, it is kept and
+// only its modification time is set to now; writing and renaming the same
+// data over it would cost the file system a write-back for nothing.
+// Otherwise the text goes to a temporary file renamed into place as above.
 struct file_in_place {
   std::string name, temp;
   // The stream's buffer (STREAM_BUFFER_SIZE characters): given to it at
@@ -158,15 +169,24 @@ struct file_in_place {
   // at its first write.  It is an array of its own, outside the record, so
   // that it outlives everything, also a stream still open at exit.
   char* buffer;
+  // The text held in memory, and whether the stream writes there.
+  char* held = nullptr;
+  size_t held_size = 0;
+  bool holding = false;
 
   FILE* open(const std::string& final_name);
+  bool is_open() const { return holding || !temp.empty(); }
   void discard() {
     if (!temp.empty()) remove(temp.c_str());
     temp.clear();
   }
-  // Closes `f` and renames the temporary file into place; when anything
-  // failed, removes it and says so.
+  // Closes `f` and puts what it holds into place; when anything failed,
+  // removes the temporary file and says so.
   void commit(FILE* f) {
+    if (holding) {
+      commit_held(f);
+      return;
+    }
     const bool written = !ferror(f);
     const bool closed = fclose(f) == 0;
     if (written && closed && rename(temp.c_str(), name.c_str()) == 0) {
@@ -175,6 +195,23 @@ struct file_in_place {
     }
     discard();
     run_message("\nCannot write %s\n", name.c_str());
+  }
+  // Closes `f` and drops what was written; the file in place is left as
+  // it is.
+  void abandon(FILE* f) {
+    fclose(f);
+    release_held();
+    discard();
+  }
+
+ private:
+  FILE* open_temporary();
+  void commit_held(FILE* f);
+  void release_held() {
+    holding = false;
+    free(held);
+    held = nullptr;
+    held_size = 0;
   }
 };
 
@@ -220,13 +257,12 @@ static void open_declaration_stream(const std::string& name) {
 static void close_declaration_stream() {
   // Only a file opened here is closed: standard output (the declarations
   // of standard input) and a stream a harness set are left as they are.
-  if (declaration_file.temp.empty()) {
+  if (!declaration_file.is_open()) {
     declaration_stream = nullptr;
     return;
   }
   if (!declarations_written) {
-    fclose(declaration_stream);
-    declaration_file.discard();
+    declaration_file.abandon(declaration_stream);
     remove(declaration_file.name.c_str());
   } else {
     declaration_file.commit(declaration_stream);
@@ -337,14 +373,79 @@ static std::string temporary_name(const std::string& name) {
   return t;
 }
 
+// Whether `name` is a plain file (not a symbolic link) with no other name,
+// in a folder this process may write.
+static bool replaceable_file(const std::string& name) {
+  struct stat st;
+  if (lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+    return false;
+  const size_t slash = name.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? std::string(".") : name.substr(0, slash + 1);
+  return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// Whether the plain file `name` holds exactly the `size` bytes at `data`.
+static bool file_holds(const std::string& name, const char* data, size_t size) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && off_t(size) == st.st_size;
+  static char block[65536];
+  for (size_t at = 0; same && at < size;) {
+    const size_t want = std::min(size - at, sizeof block);
+    same = read(fd, block, want) == ssize_t(want) && std::memcmp(block, data + at, want) == 0;
+    at += want;
+  }
+  // A file that grew while it was read is not the same.
+  same = same && read(fd, block, 1) == 0;
+  close(fd);
+  return same;
+}
+
+FILE* file_in_place::open(const std::string& final_name) {
+  name = final_name;
+  temp.clear();
+  release_held();
+  if (replaceable_file(name)) {
+    if (FILE* f = open_memstream(&held, &held_size)) {
+      holding = true;
+      return f;
+    }
+  }
+  return open_temporary();
+}
+
+void file_in_place::commit_held(FILE* f) {
+  const bool written = !ferror(f);
+  const bool closed = fclose(f) == 0;
+  if (written && closed) {
+    if (file_holds(name, held, held_size) &&
+        utimensat(AT_FDCWD, name.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0) {
+      release_held();
+      return;
+    }
+    if (FILE* t = open_temporary()) {
+      const bool copied = held_size == 0 || fwrite(held, 1, held_size, t) == held_size;
+      release_held();
+      if (copied) {
+        commit(t);
+        return;
+      }
+      fclose(t);
+      discard();
+    }
+  }
+  release_held();
+  run_message("\nCannot write %s\n", name.c_str());
+}
+
 // A new file named `name` followed by a unique suffix, in the same folder,
 // opened for writing.  It is created as new ("x": never a file that
 // exists, nor through a symbolic link), so that it gets the permissions
 // that a new file of `name` would get; a name already taken is passed
 // over for the next one.
-FILE* file_in_place::open(const std::string& final_name) {
-  name = final_name;
-  temp.clear();
+FILE* file_in_place::open_temporary() {
   for (int tries = 0; tries < 10000; tries++) {
     std::string candidate = temporary_name(name);
     FILE* f = fopen(candidate.c_str(), "wx");
