@@ -1,6 +1,7 @@
 #!/bin/bash
-# Declaration and project files already in place: a run that would write
-# them again to the byte keeps them (same file, modification time set to
+# New declaration and project files get the permissions of any new file.
+# Files already in place: a run that would write them again to the byte
+# keeps them (same file, modification time set to
 # now); a run that writes something else replaces them; a file that is a
 # symbolic link or has a second name is replaced by a file of its own,
 # leaving what the link or the other name points at as it was; and a
@@ -12,6 +13,7 @@ scrutor=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
+umask 022
 status=0
 fail() {
   echo "FAIL: $*"
@@ -35,6 +37,8 @@ cat > prog.f <<'EOF'
 EOF
 run
 [ -s prog.dcl ] && [ -s prog.prj ] || fail "first run wrote no files"
+[ "$(stat -c %a prog.dcl) $(stat -c %a prog.prj)" = "644 644" ] || fail "new files: permissions"
+no_temporaries "new files"
 cp prog.dcl want.dcl
 cp prog.prj want.prj
 
@@ -76,6 +80,7 @@ for form in link second-name; do
   run
   { [ -f prog.dcl ] && [ ! -L prog.dcl ]; } || fail "$form: not a plain file"
   [ "$(stat -c %h prog.dcl)" = 1 ] || fail "$form: still has a second name"
+  [ "$(stat -c %a prog.dcl)" = 644 ] || fail "$form: permissions"
   cmp -s prog.dcl want.dcl || fail "$form: declaration file differs"
   cmp -s other.dcl want.dcl || fail "$form: the other file changed"
   [ "$(year other.dcl)" = 2001 ] || fail "$form: the other file's time changed"
@@ -88,6 +93,19 @@ echo 'C     no statements left' > prog.f
 run
 [ ! -e prog.dcl ] || fail "nothing to declare: declaration file left"
 no_temporaries "nothing to declare"
+
+# A folder that cannot be written (not for the superuser, who may write
+# any): the project file cannot be opened, and the old one stays.
+if [ "$(id -u)" != 0 ]; then
+  mkdir locked
+  cp want.prj locked/prog.prj
+  printf '      PROGRAM P\n      END\n' > locked/prog.f
+  chmod a-w locked
+  "$scrutor" -project locked/prog.f > locked.out 2>&1
+  grep -q '^Cannot open locked/prog.prj for output' locked.out || fail "locked folder: no message"
+  cmp -s locked/prog.prj want.prj || fail "locked folder: project file changed"
+  chmod u+w locked
+fi
 
 [ $status = 0 ] && echo "files in place: all passed"
 exit $status

@@ -149,25 +149,30 @@ void process_file(FILE* in, const std::string& name) {
   print_file_summary(name);
 }
 
-// A file written under a temporary name beside its final one, unique to
-// this process, and renamed into place only when complete: a failed or
-// interrupted run leaves the previous file whole, and processes writing
-// side by side never meet. The project, declaration and graph files are
-// written so.
+// A file put in place only when complete: a failed or interrupted run
+// leaves the previous file whole, and processes writing side by side never
+// meet.  The project, declaration and graph files are written so.
 //
-// When a file of that name is already in place (a plain file, with no
-// other name, in a folder this process may write), what is written is held
-// in memory instead.  At the end, if the file in place holds exactly that,
-// as it does when a run is repeated over unchanged sources, it is kept and
-// only its modification time is set to now; writing and renaming the same
-// data over it would cost the file system a write-back for nothing.
-// Otherwise the text goes to a temporary file renamed into place as above.
+// What is written is held in memory until the end.  If a file of that
+// name is in place and already holds exactly that, as it does when a run
+// is repeated over unchanged sources, it is kept and only its modification
+// time is set to now: writing the same data over it would cost the file
+// system a write-back for nothing.  A file in place that differs (also a
+// symbolic link or a file with a second name: the new file is one of its
+// own) is replaced by a temporary file named beside it and renamed over
+// it.  A new name is given to an unnamed file of the same folder once the
+// text is in it, which costs the file system less than a name and a
+// rename; where the file system makes no unnamed files, the temporary file
+// serves here too.  A stream whose folder cannot be written goes to a
+// temporary file from the start, so that its opening fails as it would
+// without the memory.
 struct file_in_place {
   std::string name, temp;
-  // The stream's buffer (STREAM_BUFFER_SIZE characters): given to it at
-  // once, so that the stream does not ask the file system for a block size
-  // at its first write.  It is an array of its own, outside the record, so
-  // that it outlives everything, also a stream still open at exit.
+  // The buffer of a stream to a temporary file (STREAM_BUFFER_SIZE
+  // characters): given to it at once, so that the stream does not ask the
+  // file system for a block size at its first write.  It is an array of
+  // its own, outside the record, so that it outlives everything, also a
+  // stream still open at exit.
   char* buffer;
   // The text held in memory, and whether the stream writes there.
   char* held = nullptr;
@@ -193,8 +198,7 @@ struct file_in_place {
       temp.clear();
       return;
     }
-    discard();
-    run_message("\nCannot write %s\n", name.c_str());
+    failed();
   }
   // Closes `f` and drops what was written; the file in place is left as
   // it is.
@@ -205,8 +209,14 @@ struct file_in_place {
   }
 
  private:
+  enum class outcome { done, failed, unsupported };
   FILE* open_temporary();
   void commit_held(FILE* f);
+  outcome link_new_file();
+  void failed() {
+    discard();
+    run_message("\nCannot write %s\n", name.c_str());
+  }
   void release_held() {
     holding = false;
     free(held);
@@ -373,16 +383,10 @@ static std::string temporary_name(const std::string& name) {
   return t;
 }
 
-// Whether `name` is a plain file (not a symbolic link) with no other name,
-// in a folder this process may write.
-static bool replaceable_file(const std::string& name) {
-  struct stat st;
-  if (lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
-    return false;
+// The folder of `name`, ending in '/', or "." for a name without one.
+static std::string folder_of(const std::string& name) {
   const size_t slash = name.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? std::string(".") : name.substr(0, slash + 1);
-  return access(folder.c_str(), W_OK | X_OK) == 0;
+  return slash == std::string::npos ? std::string(".") : name.substr(0, slash + 1);
 }
 
 // Whether the plain file `name` holds exactly the `size` bytes at `data`.
@@ -403,11 +407,23 @@ static bool file_holds(const std::string& name, const char* data, size_t size) {
   return same;
 }
 
+// Writes all `size` bytes at `data` to `fd`.
+static bool write_all(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= size_t(n);
+  }
+  return true;
+}
+
 FILE* file_in_place::open(const std::string& final_name) {
   name = final_name;
   temp.clear();
   release_held();
-  if (replaceable_file(name)) {
+  if (access(folder_of(name).c_str(), W_OK | X_OK) == 0) {
     if (FILE* f = open_memstream(&held, &held_size)) {
       holding = true;
       return f;
@@ -419,12 +435,22 @@ FILE* file_in_place::open(const std::string& final_name) {
 void file_in_place::commit_held(FILE* f) {
   const bool written = !ferror(f);
   const bool closed = fclose(f) == 0;
-  if (written && closed) {
-    if (file_holds(name, held, held_size) &&
-        utimensat(AT_FDCWD, name.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0) {
-      release_held();
-      return;
-    }
+  if (!written || !closed) {
+    release_held();
+    failed();
+    return;
+  }
+  // Only a plain file (not a symbolic link) with no other name is kept.
+  struct stat st;
+  const bool taken = lstat(name.c_str(), &st) == 0;
+  if (taken && S_ISREG(st.st_mode) && st.st_nlink == 1 && file_holds(name, held, held_size) &&
+      utimensat(AT_FDCWD, name.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0) {
+    release_held();
+    return;
+  }
+  outcome result = taken ? outcome::unsupported : link_new_file();
+  if (result == outcome::unsupported) {
+    result = outcome::failed;
     if (FILE* t = open_temporary()) {
       const bool copied = held_size == 0 || fwrite(held, 1, held_size, t) == held_size;
       release_held();
@@ -433,11 +459,29 @@ void file_in_place::commit_held(FILE* f) {
         return;
       }
       fclose(t);
-      discard();
     }
   }
   release_held();
-  run_message("\nCannot write %s\n", name.c_str());
+  if (result == outcome::failed) failed();
+}
+
+// The held text in an unnamed file of the final folder, linked under the
+// final name.  `unsupported` when the file system makes no unnamed file,
+// it cannot be linked, or the name was taken meanwhile: nothing has been
+// changed then.
+file_in_place::outcome file_in_place::link_new_file() {
+  const int fd = ::open(folder_of(name).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return outcome::unsupported;
+  if (!write_all(fd, held, held_size)) {
+    close(fd);
+    return outcome::failed;
+  }
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  outcome result = outcome::unsupported;
+  if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    result = outcome::done;
+  if (close(fd) != 0 && result == outcome::done) result = outcome::failed;
+  return result;
 }
 
 // A new file named `name` followed by a unique suffix, in the same folder,
