@@ -159,6 +159,16 @@ void print_usage_list(local_entry* const* entries, int n, int pattern,
   out.write_to(list_stream);
 }
 
+bool shown_in_usage_lists(const local_entry* e, bool unused_lists, bool used_lists) {
+  const int pattern = usage_pattern(e);
+  const bool asked =
+      pattern == 0 || pattern == SET
+          ? unused_lists
+          : (pattern == (USED | READ_BEFORE_SET) || pattern == (USED | SET | READ_BEFORE_SET)) &&
+                used_lists;
+  return asked && listed_in_usage(e, pattern);
+}
+
 int print_variables_table(local_entry* const* entries, int n) {
   int marks = 0;
   bool adjustable = false;

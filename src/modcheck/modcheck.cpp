@@ -164,6 +164,16 @@ void variables(unit_view& u) {
   if (effects.arguments > 3 || effects.common_variables > 3)
     fputs("\netc...", list_stream);
 
+  // Without the table only the names the usage lists show are needed: the
+  // rest are dropped before the sort, which keeps the order of those left.
+  if (!opt::symtab) {
+    const bool unused_lists = (opt::usage_locals & opt::USAGE_UNUSED) != 0;
+    const bool used_lists = (opt::usage_locals & opt::USAGE_USED_NOT_DEFINED) != 0;
+    int kept = 0;
+    for (int i = 0; i < n; i++)
+      if (shown_in_usage_lists(work[i], unused_lists, used_lists)) work[kept++] = work[i];
+    n = kept;
+  }
   sort_by_name(work, n);
   if (opt::symtab) {
     if (n > 0) {
