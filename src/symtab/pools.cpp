@@ -150,6 +150,13 @@ const char* alloc_global_text(const char* text) {
   return copy_text(global_strings, text);
 }
 
+const char* alloc_global_text(const char* text, size_t n) {
+  char* p = global_strings.take(n + 1);
+  std::memcpy(p, text, n);
+  p[n] = '\0';
+  return p;
+}
+
 const char* alloc_local_text(const char* text) {
   return copy_text(local_strings, text);
 }

@@ -33,6 +33,8 @@ inline constexpr int CALLEE_NODE_BLOCK = 10000;
 
 // Whole-program text (global entry names, argument and member names).
 const char* alloc_global_text(const char* text);
+// The same for the first n characters of `text`, which may go on.
+const char* alloc_global_text(const char* text, size_t n);
 // How many times the whole-program pools have been emptied (reset_all_pools):
 // a text kept from global string space is stale once this has changed.
 unsigned long global_pool_generation();

@@ -166,18 +166,20 @@ int render_arg_text(char* buffer, const token_rec* arg) {
 
 const char* stored_arg_name(const token_rec* arg, const char* previous) {
   if (is_bare_name(arg)) {
-    const char* name = name_of(arg);
-    if (previous && std::strcmp(previous, name) == 0) return previous;
     const int64_t slot = arg->value.integer;
-    if (slot >= 0 && slot < HASH_SIZE) {
+    if (slot >= 0 && slot < HASH_SIZE && slot_name(int(slot))) {
       const hash_slot& s = hash_table[slot];
+      if (previous && std::strcmp(previous, s.name) == 0) return previous;
       if (s.global) return s.global->name;
       if (s.global_common) return s.global_common->name;
+      return alloc_global_text(s.name, s.name_length);
     }
+    const char* name = name_of(arg);
+    if (previous && std::strcmp(previous, name) == 0) return previous;
     return alloc_global_text(name);
   }
   char buffer[ARG_TEXT_LIMIT + 2];
-  render_arg_text(buffer, arg);
+  const int n = render_arg_text(buffer, arg);
   if (previous && std::strcmp(previous, buffer) == 0) return previous;
-  return alloc_global_text(buffer);
+  return alloc_global_text(buffer, size_t(n));
 }
