@@ -56,13 +56,16 @@ inline bool holds_name(const hash_slot& s, const char* name, size_t n) {
 
 // The slot of `name` in `table`, probing from its hash: the name's own slot
 // or the first free one.  -1 when every slot holds another name.
-int probe(const hash_slot* table, const char* name, size_t n) {
-  uint32_t h = hash_name(name, n);
+// Probing starts at h, the name's hash.
+int probe_from(const hash_slot* table, const char* name, size_t n, uint32_t h) {
   for (int tries = 0; tries < HASH_SIZE; tries++, h++) {
     const hash_slot& s = table[h % uint32_t(HASH_SIZE)];
     if (!s.name || holds_name(s, name, n)) return int(h % uint32_t(HASH_SIZE));
   }
   return -1;
+}
+int probe(const hash_slot* table, const char* name, size_t n) {
+  return probe_from(table, name, n, hash_name(name, n));
 }
 
 int probe(const hash_slot* table, const char* name) {
@@ -95,10 +98,11 @@ void rebuild_layout() {
   dirty_count = 0;
 }
 
-// find_slot when the name is not in the first slot its hash gives: probing
-// on, and entering the name where it is new.
-[[gnu::noinline]] int find_slot_probing(const char* name, size_t n, bool copy_name) {
-  const int slot = probe(live_slots, name, n);
+// find_slot when the name is not in the first slot its hash h gives:
+// probing on, and entering the name where it is new.
+[[gnu::noinline]] int find_slot_probing(const char* name, size_t n, bool copy_name,
+                                        uint32_t h) {
+  const int slot = probe_from(live_slots, name, n, h);
   if (slot < 0) {
     report_internal_error(INTERNAL_FATAL, source_line_here(), NO_COLUMN,
                           "out of space in hash table\n"
@@ -120,12 +124,13 @@ void rebuild_layout() {
 // seen before nearly always stands in the first slot probed, which is
 // answered here without a call; longer names go the whole way.
 inline int find_slot(const char* name, size_t n, bool copy_name) {
+  const uint32_t h = hash_name(name, n);
   if (n <= 8) {
-    const uint32_t first = hash_name(name, n) % uint32_t(HASH_SIZE);
+    const uint32_t first = h % uint32_t(HASH_SIZE);
     const hash_slot& s = live_slots[first];
     if (s.name && holds_name(s, name, n)) return int(first);
   }
-  return find_slot_probing(name, n, copy_name);
+  return find_slot_probing(name, n, copy_name, h);
 }
 
 int first_letter_cell(const local_entry* e) {
