@@ -192,6 +192,10 @@ struct global_entry {
 struct hash_slot {
   const char* name;
   unsigned name_length;         // strlen(name), compared before the names
+  // A name of up to four characters read as hash_chars reads it, which is
+  // the name itself: such a name is compared by this word, not its text.
+  // 0 for longer names.
+  uint32_t name_word;
   local_entry* local;           // any class but CLASS_COMMON
   local_entry* local_common;    // the name as a common block
   global_entry* global;         // subprogram or main program

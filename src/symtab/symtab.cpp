@@ -49,18 +49,25 @@ void touch_slot(int slot) {
   }
 }
 
-// Whether slot s holds the n characters of `name`.
-inline bool holds_name(const hash_slot& s, const char* name, size_t n) {
-  return s.name_length == n && same_name_chars(s.name, name, n);
+// The word a slot keeps of a name of n characters.
+uint32_t name_word_of(const char* name, size_t n) { return n <= 4 ? hash_chars(name, n) : 0; }
+
+// Whether slot s holds the n characters of `name`, whose hash is h: up to
+// four characters, the hash is the name's word.
+inline bool holds_name(const hash_slot& s, const char* name, size_t n, uint32_t h) {
+  if (s.name_length != n) return false;
+  if (n <= 4) return s.name_word == h;
+  return same_name_chars(s.name, name, n);
 }
 
 // The slot of `name` in `table`, probing from its hash: the name's own slot
 // or the first free one.  -1 when every slot holds another name.
 // Probing starts at h, the name's hash.
 int probe_from(const hash_slot* table, const char* name, size_t n, uint32_t h) {
+  const uint32_t hash = h;
   for (int tries = 0; tries < HASH_SIZE; tries++, h++) {
     const hash_slot& s = table[h % uint32_t(HASH_SIZE)];
-    if (!s.name || holds_name(s, name, n)) return int(h % uint32_t(HASH_SIZE));
+    if (!s.name || holds_name(s, name, n, hash)) return int(h % uint32_t(HASH_SIZE));
   }
   return -1;
 }
@@ -80,6 +87,7 @@ void lay_out_global(global_entry* g, bool mark_dirty) {
   hash_slot& s = global_layout[slot];
   s.name = g->name;
   s.name_length = unsigned(n);
+  s.name_word = name_word_of(g->name, n);
   if (g->storage_class == CLASS_COMMON)
     s.global_common = g;
   else
@@ -113,6 +121,7 @@ void rebuild_layout() {
   if (!s.name) {
     s.name = copy_name ? alloc_local_text(name, n) : name;
     s.name_length = unsigned(n);
+    s.name_word = name_word_of(name, n);
     s.local = s.local_common = nullptr;
     s.global = s.global_common = nullptr;
     touch_slot(slot);
@@ -128,7 +137,7 @@ inline int find_slot(const char* name, size_t n, bool copy_name) {
   if (n <= 8) {
     const uint32_t first = h % uint32_t(HASH_SIZE);
     const hash_slot& s = live_slots[first];
-    if (s.name && holds_name(s, name, n)) return int(first);
+    if (s.name && holds_name(s, name, n, h)) return int(first);
   }
   return find_slot_probing(name, n, copy_name, h);
 }

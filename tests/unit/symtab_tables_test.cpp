@@ -160,6 +160,52 @@ TEST_F(SymtabTest, NamesOfOneHashAndLengthKeepSlotsOfTheirOwn) {
   }
 }
 
+TEST_F(SymtabTest, ShortNamesSharingASlotAreToldApart) {
+  // Names of up to four characters are compared by the word their hash
+  // makes of them.  For each pair of lengths, the first two names of that
+  // many characters (of A-Z and 0-9) whose first slots agree are entered
+  // into an empty table: the second goes to the next slot, each is found at
+  // its own, and a third name of the first slot stays unknown.
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  auto names_of = [&](size_t n) {
+    std::vector<std::string> all{""};
+    for (size_t k = 0; k < n; k++) {
+      std::vector<std::string> longer;
+      for (const auto& a : all)
+        for (char c : letters) longer.push_back(a + c);
+      all.swap(longer);
+    }
+    return all;
+  };
+  for (size_t m = 2; m <= 4; m++) {
+    for (size_t n = m; n <= 4; n++) {
+      std::vector<std::string> first_of(HASH_SIZE);
+      for (const auto& a : names_of(m)) first_of[hash_name(a.c_str()) % HASH_SIZE] = a;
+      std::vector<std::string> found;
+      for (const auto& b : names_of(n)) {
+        const std::string& a = first_of[hash_name(b.c_str()) % HASH_SIZE];
+        if (!a.empty() && a != b) {
+          found = {a, b};
+          break;
+        }
+      }
+      ASSERT_EQ(found.size(), 2u) << m << " " << n;
+      init_symbol_tables();
+      const int a = find_hash_slot(found[0].c_str());
+      const int b = find_hash_slot(found[1].c_str(), n);
+      EXPECT_EQ(b, (a + 1) % HASH_SIZE) << found[0] << " " << found[1];
+      EXPECT_EQ(find_hash_slot(found[0].c_str()), a) << found[0];
+      EXPECT_EQ(find_hash_slot(found[1].c_str()), b) << found[1];
+      EXPECT_STREQ(slot_name(b), found[1].c_str());
+      // The same after the first became a global and the unit was reset.
+      add_global_entry(a, TYPE_SUBROUTINE, CLASS_SUBPROGRAM);
+      reset_unit_tables();
+      EXPECT_EQ(find_hash_slot(found[1].c_str()), b) << found[1];
+      EXPECT_EQ(find_hash_slot(found[0].c_str()), a) << found[0];
+    }
+  }
+}
+
 TEST(SameNameChars, EveryPositionOfNamesUpToTwelveCharacters) {
   // Two names of n characters that differ at one position only, for every
   // position: the comparison sees it.  The characters beyond n differ too
