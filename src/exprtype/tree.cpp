@@ -2,8 +2,6 @@
 
 #include "symtab/pools.h"
 
-token_rec* copy_token(const token_rec& t) { return alloc_token_copy(t); }
-
 token_rec* make_tree_node(const token_rec& op, const token_rec* left,
                           const token_rec* right) {
   token_rec* node = copy_token(op);
@@ -30,12 +28,6 @@ token_rec* make_call_node(const token_rec& paren, const token_rec& name,
   }
   node->next = chain;
   return node;
-}
-
-token_rec* prepend_token(token_rec* chain, const token_rec& t) {
-  token_rec* c = copy_token(t);
-  c->next = chain;
-  return c;
 }
 
 token_rec* copy_in_source_order(const token_rec* reversed) {

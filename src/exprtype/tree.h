@@ -9,9 +9,10 @@
 #pragma once
 
 #include "base/token.h"
+#include "symtab/pools.h"
 
 // A copy of `t` from the token pool.
-token_rec* copy_token(const token_rec& t);
+inline token_rec* copy_token(const token_rec& t) { return alloc_token_copy(t); }
 
 // A node for `op` over `left` and `right` (a null right: a unary operator
 // or a parenthesised expression): each operand is represented by its tree, or
@@ -27,7 +28,11 @@ token_rec* make_call_node(const token_rec& paren, const token_rec& name,
                           token_rec* chain);
 
 // A copy of `t` whose `next` is `chain`.
-token_rec* prepend_token(token_rec* chain, const token_rec& t);
+inline token_rec* prepend_token(token_rec* chain, const token_rec& t) {
+  token_rec* c = copy_token(t);
+  c->next = chain;
+  return c;
+}
 
 // Copies of the records of a chain built backwards, in source order; the
 // chain itself is left as it is.
