@@ -114,15 +114,8 @@ void statement_done(const token_rec& stmt) {
   unit.stmt_line = stmt.line;
 }
 
-void labeled_statement_done() {
-  if (unit.stmt_is_executable) unit.prev_stmt_transfers = unit.this_stmt_transfers;
-}
-
-void unlabeled_statement_done(const token_rec& stmt) {
-  if (!unit.stmt_is_executable) return;
-  if (unit.prev_stmt_transfers)
-    report(finding::no_path_to_statement, stmt.line, NO_COLUMN);
-  unit.prev_stmt_transfers = unit.this_stmt_transfers;
+void report_no_path_to(const token_rec& stmt) {
+  report(finding::no_path_to_statement, stmt.line, NO_COLUMN);
 }
 
 void unit_header_done() {

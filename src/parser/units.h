@@ -73,8 +73,18 @@ void end_of_module(const token_rec* stmt);
 
 // Per-statement bookkeeping, called by the grammar's actions.
 void statement_done(const token_rec& stmt);  // every statement but INCLUDE and empty ones
-void labeled_statement_done();
-void unlabeled_statement_done(const token_rec& stmt);
+// A labeled executable statement can be reached however the one before it
+// ended; an unlabeled one after a transfer of control cannot.  In line, as
+// every statement passes here.
+inline void labeled_statement_done() {
+  if (unit.stmt_is_executable) unit.prev_stmt_transfers = unit.this_stmt_transfers;
+}
+void report_no_path_to(const token_rec& stmt);
+inline void unlabeled_statement_done(const token_rec& stmt) {
+  if (!unit.stmt_is_executable) return;
+  if (unit.prev_stmt_transfers) report_no_path_to(stmt);
+  unit.prev_stmt_transfers = unit.this_stmt_transfers;
+}
 void unit_header_done();
 void specification_done();
 void executable_done(bool stmt_function_definition);
