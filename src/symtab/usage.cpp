@@ -65,7 +65,7 @@ void require_integer(const local_entry* e, const token_rec& name) {
 
 }  // namespace
 
-void note_used(const token_rec& name) {
+void note_used_in_full(const token_rec& name) {
   if (local_entry* e = entry_of(name)) mark_read(e);
 }
 

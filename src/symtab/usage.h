@@ -8,11 +8,23 @@
 #pragma once
 
 #include "base/token.h"
+#include "symtab/symtab.h"
 
-struct local_entry;
-
-// A read of the variable's value.
-void note_used(const token_rec& name);
+// A read of the variable's value.  In line for the usual name, one with an
+// entry of its own in no equivalence ring; the others go to the call.
+void note_used_in_full(const token_rec& name);
+inline void note_used(const token_rec& name) {
+  const int64_t slot = name.value.integer;
+  if (slot >= 0 && slot < HASH_SIZE) {
+    local_entry* e = hash_table[slot].local;
+    if (e && e->equiv_next == e) {
+      if (!e->is_set) e->read_before_set = true;
+      e->is_used = true;
+      return;
+    }
+  }
+  note_used_in_full(name);
+}
 // A definite store into the variable.
 void note_set(const token_rec& name);
 // A reference that neither reads nor stores the value (LEN and INDEX
