@@ -2,22 +2,6 @@
 
 #include "symtab/pools.h"
 
-token_rec* make_tree_node(const token_rec& op, const token_rec* left,
-                          const token_rec* right) {
-  token_rec* node = copy_token(op);
-  node->left = !left ? nullptr : left->left ? left->left : copy_token(*left);
-  node->next = nullptr;
-  if (right) {
-    if (op.token_code == '(' || !right->left) {
-      node->next = copy_token(*right);
-      node->next->next = nullptr;
-    } else {
-      node->next = right->left;
-    }
-  }
-  return node;
-}
-
 token_rec* make_call_node(const token_rec& paren, const token_rec& name,
                           token_rec* chain) {
   token_rec* node = copy_token(paren);

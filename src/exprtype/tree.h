@@ -18,8 +18,21 @@ inline token_rec* copy_token(const token_rec& t) { return alloc_token_copy(t); }
 // or a parenthesised expression): each operand is represented by its tree, or
 // by a copy of itself when it has none.  An opening parenthesis always
 // takes a copy of its right operand.
-token_rec* make_tree_node(const token_rec& op, const token_rec* left,
-                          const token_rec* right);
+inline token_rec* make_tree_node(const token_rec& op, const token_rec* left,
+                                 const token_rec* right) {
+  token_rec* node = copy_token(op);
+  node->left = !left ? nullptr : left->left ? left->left : copy_token(*left);
+  node->next = nullptr;
+  if (right) {
+    if (op.token_code == '(' || !right->left) {
+      node->next = copy_token(*right);
+      node->next->next = nullptr;
+    } else {
+      node->next = right->left;
+    }
+  }
+  return node;
+}
 
 // A node for `paren` over `name` whose argument chain is `chain` (source
 // order; null gives a placeholder, so that F() is written with its
