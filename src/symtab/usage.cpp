@@ -69,7 +69,7 @@ void note_used_in_full(const token_rec& name) {
   if (local_entry* e = entry_of(name)) mark_read(e);
 }
 
-void note_set(const token_rec& name) {
+void note_set_in_full(const token_rec& name) {
   if (local_entry* e = entry_of(name)) mark_stored(e);
 }
 
@@ -78,7 +78,7 @@ void reference_variable(const token_rec& name) {
     for_each_in_ring(e, [](local_entry* p) { p->is_used = true; });
 }
 
-void note_actual_arg(const token_rec& name) {
+void note_actual_arg_in_full(const token_rec& name) {
   local_entry* e = entry_of(name);
   if (!e) return;
   if (e->storage_class == CLASS_SUBPROGRAM) {

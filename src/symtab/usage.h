@@ -10,29 +10,49 @@
 #include "base/token.h"
 #include "symtab/symtab.h"
 
+// The local entry of a name that has one of its own, outside any
+// equivalence ring: the case the notes below take in line.
+inline local_entry* lone_entry_of(const token_rec& name) {
+  const int64_t slot = name.value.integer;
+  if (slot < 0 || slot >= HASH_SIZE) return nullptr;
+  local_entry* e = hash_table[slot].local;
+  return e && e->equiv_next == e ? e : nullptr;
+}
 // A read of the variable's value.  In line for the usual name, one with an
 // entry of its own in no equivalence ring; the others go to the call.
 void note_used_in_full(const token_rec& name);
 inline void note_used(const token_rec& name) {
-  const int64_t slot = name.value.integer;
-  if (slot >= 0 && slot < HASH_SIZE) {
-    local_entry* e = hash_table[slot].local;
-    if (e && e->equiv_next == e) {
-      if (!e->is_set) e->read_before_set = true;
-      e->is_used = true;
-      return;
-    }
+  if (local_entry* e = lone_entry_of(name)) {
+    if (!e->is_set) e->read_before_set = true;
+    e->is_used = true;
+    return;
   }
   note_used_in_full(name);
 }
 // A definite store into the variable.
-void note_set(const token_rec& name);
+void note_set_in_full(const token_rec& name);
+inline void note_set(const token_rec& name) {
+  if (local_entry* e = lone_entry_of(name)) {
+    e->is_set = true;
+    e->is_assigned = true;
+    return;
+  }
+  note_set_in_full(name);
+}
 // A reference that neither reads nor stores the value (LEN and INDEX
 // arguments).
 void reference_variable(const token_rec& name);
 // An identifier passed to a subroutine, or to a function that may modify
-// its arguments.
-void note_actual_arg(const token_rec& name);
+// its arguments.  A variable is noted in line.
+void note_actual_arg_in_full(const token_rec& name);
+inline void note_actual_arg(const token_rec& name) {
+  local_entry* e = lone_entry_of(name);
+  if (e && e->storage_class != CLASS_SUBPROGRAM) {
+    e->is_set = true;
+    return;
+  }
+  note_actual_arg_in_full(name);
+}
 // An identifier passed to a function that does not modify its arguments.
 void note_passed_arg(const token_rec& name);
 // The index of an implied DO (in DATA and in I/O lists).
