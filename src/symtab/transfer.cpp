@@ -163,6 +163,10 @@ common_list_head* build_common_list(const token_rec* members,
   return list;
 }
 
+// The top-level file's stored text, asked for once per transfer when the
+// first list needs it (null until then).
+const char* unit_top_file = nullptr;
+
 // The header fields every list of the unit gets from its record.
 void fill_header(arg_list_head* list, const local_entry* e,
                  const token_list* record, global_entry* unit) {
@@ -173,7 +177,8 @@ void fill_header(arg_list_head* list, const local_entry* e,
   list->seen_file = record->seen_file;
   list->seen_line = record->seen_line;
   list->seen_top_line = record->seen_top_line;
-  list->seen_top_file = top_file_text();
+  if (!unit_top_file) unit_top_file = top_file_text();
+  list->seen_top_file = unit_top_file;
 }
 
 void push_arg_list(global_entry* g, arg_list_head* list) {
@@ -291,7 +296,8 @@ void transfer_common(local_entry* e, const hash_slot& s, global_entry* unit,
   list->seen_file = newest->seen_file;
   list->seen_line = newest->seen_line;
   list->seen_top_line = newest->seen_top_line;
-  list->seen_top_file = top_file_text();
+  if (!unit_top_file) unit_top_file = top_file_text();
+  list->seen_top_file = unit_top_file;
   list->is_saved = save_all_seen || e->is_saved;
   list->next = g->info.common_lists;
   g->info.common_lists = list;
@@ -301,6 +307,7 @@ void transfer_common(local_entry* e, const hash_slot& s, global_entry* unit,
 }  // namespace
 
 void transfer_to_global(int unit_slot, bool save_all_seen) {
+  unit_top_file = nullptr;
   global_entry* unit = nullptr;
   if (unit_slot >= 0 && unit_slot < HASH_SIZE) {
     unit = hash_table[unit_slot].global;
