@@ -168,16 +168,17 @@ void process_file(FILE* in, const std::string& name) {
 // without the memory.
 struct file_in_place {
   std::string name, temp;
-  // The buffer of a stream to a temporary file (STREAM_BUFFER_SIZE
-  // characters): given to it at once, so that the stream does not ask the
-  // file system for a block size at its first write.  It is an array of
-  // its own, outside the record, so that it outlives everything, also a
-  // stream still open at exit.
+  // The stream's buffer (STREAM_BUFFER_SIZE characters): given to it at
+  // once, so that a stream to a file does not ask the file system for a
+  // block size at its first write.  It is an array of its own, outside the
+  // record, so that it outlives everything, also a stream still open at
+  // exit.
   char* buffer;
-  // The text held in memory, and whether the stream writes there.
-  char* held = nullptr;
-  size_t held_size = 0;
+  // The text held in memory (its room is kept from file to file), and
+  // whether the stream writes there.
+  std::string held;
   bool holding = false;
+  FILE* held_stream = nullptr;
 
   FILE* open(const std::string& final_name);
   bool is_open() const { return holding || !temp.empty(); }
@@ -207,6 +208,13 @@ struct file_in_place {
     release_held();
     discard();
   }
+  // At an exit in the middle of a file: a stream still holding its text is
+  // closed before the text's string is gone (the C library would flush it
+  // into that string at the very end), and a temporary file is removed.
+  void drop_at_exit() {
+    if (holding && held_stream) abandon(held_stream);
+    discard();
+  }
 
  private:
   enum class outcome { done, failed, unsupported };
@@ -219,23 +227,23 @@ struct file_in_place {
   }
   void release_held() {
     holding = false;
-    free(held);
-    held = nullptr;
-    held_size = 0;
+    held_stream = nullptr;
+    held.clear();
   }
 };
 
 static constexpr size_t STREAM_BUFFER_SIZE = 16384;
 static char project_buffer[STREAM_BUFFER_SIZE], declaration_buffer[STREAM_BUFFER_SIZE],
     graph_buffer[STREAM_BUFFER_SIZE];
-static file_in_place project_file{{}, {}, project_buffer},
-    declaration_file{{}, {}, declaration_buffer}, graph_file{{}, {}, graph_buffer};
+static file_in_place project_file{{}, {}, project_buffer, {}, false, nullptr},
+    declaration_file{{}, {}, declaration_buffer, {}, false, nullptr},
+    graph_file{{}, {}, graph_buffer, {}, false, nullptr};
 
 // A fatal exit leaves no temporary file behind.
 static void discard_temporary_files() {
-  project_file.discard();
-  declaration_file.discard();
-  graph_file.discard();
+  project_file.drop_at_exit();
+  declaration_file.drop_at_exit();
+  graph_file.drop_at_exit();
 }
 
 static FILE* open_in_place(file_in_place& file, const std::string& name) {
@@ -389,8 +397,10 @@ static std::string folder_of(const std::string& name) {
   return slash == std::string::npos ? std::string(".") : name.substr(0, slash + 1);
 }
 
-// Whether the plain file `name` holds exactly the `size` bytes at `data`.
-static bool file_holds(const std::string& name, const char* data, size_t size) {
+// Whether the plain file `name` holds exactly `text`.
+static bool file_holds(const std::string& name, const std::string& text) {
+  const char* const data = text.data();
+  const size_t size = text.size();
   const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
@@ -407,8 +417,10 @@ static bool file_holds(const std::string& name, const char* data, size_t size) {
   return same;
 }
 
-// Writes all `size` bytes at `data` to `fd`.
-static bool write_all(int fd, const char* data, size_t size) {
+// Writes all of `text` to `fd`.
+static bool write_all(int fd, const std::string& text) {
+  const char* data = text.data();
+  size_t size = text.size();
   while (size > 0) {
     const ssize_t n = write(fd, data, size);
     if (n < 0 && errno == EINTR) continue;
@@ -419,13 +431,22 @@ static bool write_all(int fd, const char* data, size_t size) {
   return true;
 }
 
+// A stream holding what is written to it in memory: its buffer's contents
+// are added to the string named by the cookie.
+static ssize_t hold_text(void* cookie, const char* data, size_t size) {
+  static_cast<std::string*>(cookie)->append(data, size);
+  return ssize_t(size);
+}
+
 FILE* file_in_place::open(const std::string& final_name) {
   name = final_name;
   temp.clear();
   release_held();
   if (access(folder_of(name).c_str(), W_OK | X_OK) == 0) {
-    if (FILE* f = open_memstream(&held, &held_size)) {
+    if (FILE* f = fopencookie(&held, "w", cookie_io_functions_t{nullptr, hold_text, nullptr, nullptr})) {
+      setvbuf(f, buffer, _IOFBF, STREAM_BUFFER_SIZE);
       holding = true;
+      held_stream = f;
       return f;
     }
   }
@@ -443,7 +464,7 @@ void file_in_place::commit_held(FILE* f) {
   // Only a plain file (not a symbolic link) with no other name is kept.
   struct stat st;
   const bool taken = lstat(name.c_str(), &st) == 0;
-  if (taken && S_ISREG(st.st_mode) && st.st_nlink == 1 && file_holds(name, held, held_size) &&
+  if (taken && S_ISREG(st.st_mode) && st.st_nlink == 1 && file_holds(name, held) &&
       utimensat(AT_FDCWD, name.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0) {
     release_held();
     return;
@@ -452,7 +473,7 @@ void file_in_place::commit_held(FILE* f) {
   if (result == outcome::unsupported) {
     result = outcome::failed;
     if (FILE* t = open_temporary()) {
-      const bool copied = held_size == 0 || fwrite(held, 1, held_size, t) == held_size;
+      const bool copied = held.empty() || fwrite(held.data(), 1, held.size(), t) == held.size();
       release_held();
       if (copied) {
         commit(t);
@@ -472,7 +493,7 @@ void file_in_place::commit_held(FILE* f) {
 file_in_place::outcome file_in_place::link_new_file() {
   const int fd = ::open(folder_of(name).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0) return outcome::unsupported;
-  if (!write_all(fd, held, held_size)) {
+  if (!write_all(fd, held)) {
     close(fd);
     return outcome::failed;
   }
