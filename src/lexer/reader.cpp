@@ -532,12 +532,45 @@ statement_text statement_text_ahead() {
   return {statement.text.data(), start, end, statement.serial};
 }
 
+// Whether the lines after the last one the statement text holds show, where
+// they stand in the block, that the statement has no more lines: comment
+// lines, if any, and then a line that is no continuation line.  Most
+// statements end so, and then nothing is read ahead.  False when that is not
+// known here: lines are queued already, a line does not end in the block, or
+// a continuation line follows (those are read ahead as before).
+static bool statement_ends_in_block() {
+  const reader_window& w = window;
+  if (w.queue_head + size_t(w.text_lines_queued) != w.queued.size() ||
+      w.queued_eof)
+    return false;
+  // Only the text and the length of the line are read.
+  static source_line probe;
+  unsigned pos = w.block_pos;
+  while (pos < w.block_end) {
+    const char* const from = w.block + pos;
+    const char* const feed =
+        static_cast<const char*>(memchr(from, '\n', w.block_end - pos));
+    if (!feed) return false;
+    const size_t length = size_t(feed - from);
+    pos += unsigned(length) + 1;
+    take_line(probe, from, length);
+    const line_kind kind = classify_line(probe, true);
+    if (kind.comment) continue;
+    return kind.mark < 0;
+  }
+  return false;
+}
+
 bool extend_statement_text(statement_text& t) {
   // The empty text at an end of statement, and a text built before the
   // statement text was started again, have no more.
   if (t.serial != statement.serial || window.text_segment < 0 ||
       window.text_complete)
     return false;
+  if (statement_ends_in_block()) {
+    window.text_complete = true;
+    return false;
+  }
   for (;;) {
     const source_line* line = peek_source_line(size_t(window.text_lines_queued));
     if (!line) break;
