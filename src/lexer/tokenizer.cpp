@@ -550,7 +550,60 @@ static constexpr std::array<unsigned char, 256> token_start = [] {
   return start;
 }();
 
+// The characters that are read as a token of their own, or as the first of
+// '**' and '//', wherever they stand past the label field: with no blank
+// before them (the most common case) get_token reads them at once.
+static constexpr std::array<bool, 256> quick_punct = [] {
+  std::array<bool, 256> quick{};
+  for (const char c : std::string_view("()*+,-/:<=>")) quick[size_t(c)] = true;
+  quick[EOS] = true;
+  return quick;
+}();
+
+// The state a token leaves behind, and the token trace.
+[[gnu::always_inline]] static inline int finish_token(token_rec* rec) {
+  const int code = rec->token_code;
+  if (code == tok_EOS) {
+    modes.implicit_mode = modes.letter_mode = false;
+    modes.while_expected = false;
+  }
+  modes.last_token_class = code;
+  if (opt::tokens) print_token(rec);
+  return code;
+}
+
+[[gnu::noinline]] static int get_other_token(token_rec* rec);
+
 int get_token(token_rec* rec) {
+  // The end of a statement, or punctuation past the label field, outside
+  // FORMAT items, and no '(' that may open a complex constant.
+  const int c = window.char_now;
+  if (unsigned(c) < 256 && quick_punct[size_t(c)] &&
+      (window.col_now >= 6 || c == EOS) && !modes.format_mode &&
+      !(c == '(' && modes.complex_context)) {
+    *rec = token_rec{};
+    clear_token_text();
+    rec->line = window.line_now;
+    rec->col = uint8_t(window.col_now);
+    window.stmt_start_mode = false;
+    skip_blanks_ahead();
+    if ((c == '*' || c == '/') && window.char_ahead == c) {
+      rec->token_code = c == '*' ? tok_power : tok_concat;
+      append_token_char(c);
+      append_token_char(c);
+      store_token_text(rec);
+      advance_char();
+    } else {
+      rec->token_code = c;
+      rec->text_ref = tiny_texts.cells[static_cast<unsigned char>(c)];
+    }
+    advance_char();
+    return finish_token(rec);
+  }
+  return get_other_token(rec);
+}
+
+static int get_other_token(token_rec* rec) {
   *rec = token_rec{};
   clear_token_text();
 
@@ -598,12 +651,5 @@ int get_token(token_rec* rec) {
     }
   }
 
-  const int code = rec->token_code;
-  if (code == tok_EOS) {
-    modes.implicit_mode = modes.letter_mode = false;
-    modes.while_expected = false;
-  }
-  modes.last_token_class = code;
-  if (opt::tokens) print_token(rec);
-  return code;
+  return finish_token(rec);
 }

@@ -529,6 +529,17 @@ TEST_F(TokenizerTest, IllegalCharacters) {
   EXPECT_EQ(file_error_count, 3u);
 }
 
+// Punctuation in the label field cannot begin a token either, with or
+// without a blank before it; past it, it is read wherever it stands.
+TEST_F(TokenizerTest, PunctuationInTheLabelFieldIsIllegal) {
+  ListCapture out;
+  auto tokens = read_all(" (=*) X=(1)**2\n");
+  EXPECT_EQ(token_words(tokens), "id:X = ( int:1 ) ** int:2 ; ;");
+  EXPECT_EQ(file_error_count, 4u) << out.text();
+  EXPECT_NE(out.text().find("col 5 file prog.f: Illegal character"),
+            std::string::npos);
+}
+
 TEST_F(TokenizerTest, PreprocessorLines) {
   {
     ListCapture out;
