@@ -41,6 +41,24 @@ inline int upper_char(int c) {
   return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 
+// At a blank at char_now: when the short move may pass it, moves the
+// window past the run of blanks it begins in one move, onto the character
+// after the run (or onto the last blank before the short move's bound),
+// and is true; else it leaves the window as it is.
+inline bool pass_blank_run() {
+  reader_window& w = window;
+  const int ahead = w.ahead_index;
+  if (ahead < 0 || ahead + 1 >= w.move_end ||
+      w.char_ahead != static_cast<unsigned char>(w.lookahead_line.text[ahead]))
+    return false;
+  const char* const text = w.lookahead_line.text;
+  // The window moves onto text[end], which must stay below the bound.
+  int end = ahead;
+  while (end + 2 < w.move_end && text[end] == ' ') end++;
+  advance_chars_in_line(end - ahead + 1);
+  return true;
+}
+
 // Moves the window past white space at char_now (blanks, tabs,
 // continuation line feeds).  True when a blank or tab was passed.
 bool pass_white_now();

@@ -44,6 +44,7 @@ void store_token_text(token_rec* rec) {
 
 bool pass_white_now() {
   bool blank = false;
+  if (window.char_now == ' ' && pass_blank_run()) blank = true;
   while (is_white_char(window.char_now)) {
     if (window.char_now != '\n') blank = true;
     advance_char();
