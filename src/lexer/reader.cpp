@@ -381,6 +381,12 @@ static const source_line* peek_source_line(size_t k) {
 
 static struct {
   std::vector<char> text;
+  // Until the statement goes on with a continuation line, its text is the
+  // plain part of the line it begins in, read where the line stands: then
+  // `borrowed` points at it (with its length) and `text` is empty.  The
+  // characters are copied into `text` before the next line is read.
+  const char* borrowed = nullptr;
+  int borrowed_length = 0;
   // Where each line's part begins in `text`, and the index in its line of
   // the character there.
   struct segment {
@@ -444,11 +450,20 @@ static void scan_statement_text() {
     scan_statement_char(static_cast<unsigned char>(statement.text[size_t(statement.scanned)]));
 }
 
+// Copies the borrowed characters of the statement text into `text`.
+static void own_statement_text() {
+  if (!statement.borrowed) return;
+  statement.text.assign(statement.borrowed,
+                        statement.borrowed + statement.borrowed_length);
+  statement.borrowed = nullptr;
+}
+
 // Appends the characters of `line` from index `i` (standing at column
 // `col`) up to the `columns` limit or an inline comment.  The characters
-// before index `plain_end` are known to hold no tab and no '!'.
+// before index `plain_end` are known to hold no tab and no '!'.  `borrow`:
+// the text is empty, and plain characters may be read where they stand.
 static void append_statement_line(const source_line& line, int i, unsigned col,
-                                  int plain_end = 0) {
+                                  int plain_end = 0, bool borrow = false) {
   statement.segments.push_back({int(statement.text.size()), i});
   const unsigned columns = unsigned(opt::columns);
   const int length = line.length;
@@ -461,7 +476,13 @@ static void append_statement_line(const source_line& line, int i, unsigned col,
   const int room = int(columns - col) + 1;
   const int end_without_tab = length - i < room ? length : i + room;
   if (end_without_tab <= plain_end) {
-    statement.text.insert(statement.text.end(), line.text + i, line.text + end_without_tab);
+    if (borrow) {
+      statement.borrowed = line.text + i;
+      statement.borrowed_length = end_without_tab - i;
+    } else {
+      statement.text.insert(statement.text.end(), line.text + i,
+                            line.text + end_without_tab);
+    }
     statement.col_after = col + unsigned(end_without_tab - i);
     return;
   }
@@ -500,6 +521,7 @@ static void append_statement_line(const source_line& line, int i, unsigned col,
 // Starts the statement text at char_ahead.
 static void start_statement_text() {
   statement.text.clear();
+  statement.borrowed = nullptr;
   statement.segments.clear();
   statement.scanned = 0;
   statement.serial++;
@@ -515,7 +537,7 @@ static void start_statement_text() {
   // statement text follows it.
   const bool at_mark = window.char_ahead == '\n';
   append_statement_line(window.lookahead_line, window.ahead_index + at_mark,
-                        window.col_ahead + at_mark, window.fast_end);
+                        window.col_ahead + at_mark, window.fast_end, true);
 }
 
 statement_text statement_text_ahead() {
@@ -525,11 +547,13 @@ statement_text statement_text_ahead() {
     return {&empty, 0, 0, 0};
   if (window.text_segment < 0) start_statement_text();
   const auto& seg = statement.segments[size_t(window.text_segment)];
-  const int end = int(statement.text.size());
+  const bool borrowed = statement.borrowed != nullptr;
+  const int end = borrowed ? statement.borrowed_length : int(statement.text.size());
   int start = seg.offset + window.ahead_index +
               (window.char_ahead == '\n') - seg.first_index;
   if (start > end) start = end;
-  return {statement.text.data(), start, end, statement.serial};
+  return {borrowed ? statement.borrowed : statement.text.data(), start, end,
+          statement.serial};
 }
 
 // Whether the lines after the last one the statement text holds show, where
@@ -571,6 +595,9 @@ bool extend_statement_text(statement_text& t) {
     window.text_complete = true;
     return false;
   }
+  // Reading ahead may read the block again, where borrowed characters
+  // stand.
+  own_statement_text();
   for (;;) {
     const source_line* line = peek_source_line(size_t(window.text_lines_queued));
     if (!line) break;
