@@ -141,8 +141,8 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
 
 // An integer whose digits stand in the part of the lookahead line that the
 // window passes by its short move, followed there (after blanks, if any)
-// by a character that cannot go on a number (no digit, letter, period or
-// white space): its digits are read straight from the line and the window
+// by a character that cannot go on a number (no digit or white space, and
+// no letter or period unless only an integer can stand there): its digits are read straight from the line and the window
 // moves past them and the blanks at once, leaving everything as
 // read_number would.  False, with nothing read, for any other number.
 static bool scan_plain_integer(token_rec* rec) {
@@ -155,9 +155,11 @@ static bool scan_plain_integer(token_rec* rec) {
   while (end + 1 < move_end && is_digit_char(static_cast<unsigned char>(text[end]))) end++;
   int after = end;  // the character after the blanks that follow them
   while (after + 1 < move_end && text[after] == ' ') after++;
+  // Where only an integer can stand (a label, a length), a letter or a
+  // period after it is no part of it either.
   const int next = static_cast<unsigned char>(text[after]);
-  if (after + 1 >= move_end || is_digit_char(next) || is_letter_char(next) ||
-      is_white_char(next) || next == '.')
+  if (after + 1 >= move_end || is_digit_char(next) || is_white_char(next) ||
+      (!modes.integer_only_context && (is_letter_char(next) || next == '.')))
     return false;
   window.stmt_start_mode = false;
   uint32_t value = uint32_t(window.char_now - '0');

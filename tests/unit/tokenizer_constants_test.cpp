@@ -192,6 +192,16 @@ TEST_F(ConstantTest, IntegerOnlyContext) {
     EXPECT_EQ(out.text(), "") << c.source;
   }
   {
+    // A letter right after the integer begins a name of its own, which is
+    // noted as not clearly separated; blanks between digits are passed.
+    ListCapture out;
+    EXPECT_EQ(words("      CHARACTER*4HABC, C*1 2 E\n", true),
+              "CHARACTER * int:4 id:HABC , id:C * int:12 id:E");
+    EXPECT_NE(out.text().find("identifier HABC not clearly separated"),
+              std::string::npos);
+    EXPECT_EQ(out.text().find("identifier E not clearly"), std::string::npos);
+  }
+  {
     // Outside the context the same text is an exponent without digits.
     ListCapture out;
     EXPECT_EQ(words("      REAL*8 D\n"), "REAL * dp:8 D");
