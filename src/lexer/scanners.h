@@ -37,7 +37,7 @@ inline bool is_white_char(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
          c == '\f';
 }
-inline int upper_char(int c) {
+constexpr int upper_char(int c) {
   return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 

@@ -336,6 +336,15 @@ static int accept_keyword(int entry) {
   return k;
 }
 
+// For each character that may stand in a name, the character as the name
+// is spelled (letters in upper case); 0 for any other.
+static constexpr std::array<char, 256> name_spelling = [] {
+  std::array<char, 256> spelling{};
+  for (int c = 0; c < 256; c++)
+    if (is_name_char(c)) spelling[size_t(c)] = char(upper_char(c));
+  return spelling;
+}();
+
 static void scan_identifier(token_rec* rec) {
   const int before = window.char_before;
   // The node of the keyword tree reached by the letters read; 0 once no
@@ -356,7 +365,7 @@ static void scan_identifier(token_rec* rec) {
   if (ahead >= 0 && ahead + 1 < move_end &&
       window.char_ahead == static_cast<unsigned char>(text[ahead])) {
     int end = ahead;  // the first character after the name, or the bound
-    while (end + 1 < move_end && is_name_char(static_cast<unsigned char>(text[end])))
+    while (end + 1 < move_end && name_spelling[static_cast<unsigned char>(text[end])])
       end++;
     // With the character after the name inside the bound the window can
     // move onto it; else only onto the last character of the name there,
@@ -375,7 +384,7 @@ static void scan_identifier(token_rec* rec) {
             break;
         }
         if (taken == length) break;
-        c = upper_char(static_cast<unsigned char>(text[ahead + taken - 1]));
+        c = name_spelling[static_cast<unsigned char>(text[ahead + taken - 1])];
       }
       token_length = taken;
       chars = taken;

@@ -321,6 +321,9 @@ TEST_F(TokenizerTest, NamesReadTheSameAtAnyColumn) {
     const unsigned cols[] = {7, 8, 9, 13, 14, 16, 17, 20, 21};
     for (size_t i = 0; i < std::size(cols); i++)
       EXPECT_EQ(tokens[i].col, cols[i] + unsigned(shift)) << shift << " " << i;
+    EXPECT_EQ(token_words(read_all("      " + pad + "y=a_B$9+z$_Q0(i)\n")),
+              "id:Y = id:A_B$9 + id:Z$_Q0 ( id:I ) ; ;")
+        << shift;
   }
   ListCapture out;  // the findings about text past column 72
   for (int start = 60; start <= 72; start++) {
