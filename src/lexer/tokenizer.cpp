@@ -401,8 +401,10 @@ static void scan_identifier(token_rec* rec) {
     }
   }
 
-  while (is_name_char(window.char_now)) {
-    const int c = upper_char(window.char_now);
+  for (;;) {
+    const int now = window.char_now;
+    const int c = unsigned(now) < 256 ? name_spelling[size_t(now)] : 0;
+    if (c == 0) break;
     if (blanks) embedded = true;
     append_token_char(c);
     chars++;
