@@ -364,39 +364,36 @@ static void scan_identifier(token_rec* rec) {
   const int ahead = window.ahead_index, move_end = window.move_end;
   if (ahead >= 0 && ahead + 1 < move_end &&
       window.char_ahead == static_cast<unsigned char>(text[ahead])) {
-    int end = ahead;  // the first character after the name, or the bound
-    while (end + 1 < move_end && name_spelling[static_cast<unsigned char>(text[end])])
-      end++;
-    // With the character after the name inside the bound the window can
-    // move onto it; else only onto the last character of the name there,
-    // which the loop below takes.
-    const int length = end + 1 < move_end ? end - ahead + 1 : end - ahead;
-    if (length > 0) {
-      int taken = 0, entry = -1;
-      int c = upper_char(window.char_now);
-      for (;;) {
-        token_text[taken++] = char(c);
-        if (matching) {
-          node = keyword_trie_step(node, c);
-          if (node == 0)
-            matching = false;
-          else if ((entry = keyword_trie[size_t(node)].entry) >= 0)
-            break;
-        }
-        if (taken == length) break;
-        c = name_spelling[static_cast<unsigned char>(text[ahead + taken - 1])];
+    // Character p of the name is char_now for p = 0, else text[ahead + p - 1].
+    // Taking text[i] would put the window onto text[i + 1] at least, so
+    // only a character below move_end - 2 is taken; a name that goes on
+    // there leaves the window on that character, which the loop below
+    // takes.
+    int taken = 0, entry = -1;
+    int c = upper_char(window.char_now);
+    for (int i = ahead;; i++) {
+      token_text[taken++] = char(c);
+      if (matching) {
+        node = keyword_trie_step(node, c);
+        if (node == 0)
+          matching = false;
+        else if ((entry = keyword_trie[size_t(node)].entry) >= 0)
+          break;
       }
-      token_length = taken;
-      chars = taken;
-      advance_chars_in_line(taken);
-      blanks = is_white_char(window.char_now) && pass_white_now();
-      if (entry >= 0) {
-        const int code = accept_keyword(entry);
-        if (code) {
-          rec->token_code = code;
-          rec->text_ref = keyword_table[entry].name;
-          return;
-        }
+      if (i + 2 >= move_end) break;
+      c = name_spelling[static_cast<unsigned char>(text[i])];
+      if (c == 0) break;
+    }
+    token_length = taken;
+    chars = taken;
+    advance_chars_in_line(taken);
+    blanks = is_white_char(window.char_now) && pass_white_now();
+    if (entry >= 0) {
+      const int code = accept_keyword(entry);
+      if (code) {
+        rec->token_code = code;
+        rec->text_ref = keyword_table[entry].name;
+        return;
       }
     }
   }

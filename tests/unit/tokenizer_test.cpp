@@ -337,6 +337,18 @@ TEST_F(TokenizerTest, NamesReadTheSameAtAnyColumn) {
           << line;
     }
   }
+  // A name that runs into an inline comment or a tab, which end the part
+  // of the line read straight.
+  for (int start = 9; start <= 24; start++) {
+    const std::string pad(size_t(start - 9), ' ');
+    for (const char* name : {"A", "AB", "ABCDEFGH", "DOABCDEF"}) {
+      EXPECT_EQ(words("      X=" + pad + name + "!C\n"), std::string("id:X = id:") + name)
+          << start << name;
+      EXPECT_EQ(words("      X=" + pad + name + "\tI\n"),
+                std::string("id:X = id:") + name + "I")
+          << start << name;
+    }
+  }
 }
 
 TEST_F(TokenizerTest, ArrayNamesComeAsArrayIdentifiers) {
