@@ -387,7 +387,12 @@ static void scan_identifier(token_rec* rec) {
     token_length = taken;
     chars = taken;
     advance_chars_in_line(taken);
-    blanks = is_white_char(window.char_now) && pass_white_now();
+    if (window.char_now == ' ' && pass_blank_run()) {
+      blanks = true;
+      if (is_white_char(window.char_now)) pass_white_now();
+    } else {
+      blanks = is_white_char(window.char_now) && pass_white_now();
+    }
     if (entry >= 0) {
       const int code = accept_keyword(entry);
       if (code) {
