@@ -588,32 +588,38 @@ static constexpr std::array<bool, 256> quick_punct = [] {
 
 [[gnu::noinline]] static int get_other_token(token_rec* rec);
 
+// The end of a statement, or punctuation past the label field with no
+// blank before it (see get_token).
+[[gnu::noinline]] static int get_punct_token(token_rec* rec) {
+  const int c = window.char_now;
+  *rec = token_rec{};
+  clear_token_text();
+  rec->line = window.line_now;
+  rec->col = uint8_t(window.col_now);
+  window.stmt_start_mode = false;
+  skip_blanks_ahead();
+  if ((c == '*' || c == '/') && window.char_ahead == c) {
+    rec->token_code = c == '*' ? tok_power : tok_concat;
+    append_token_char(c);
+    append_token_char(c);
+    store_token_text(rec);
+    advance_char();
+  } else {
+    rec->token_code = c;
+    rec->text_ref = tiny_texts.cells[static_cast<unsigned char>(c)];
+  }
+  advance_char();
+  return finish_token(rec);
+}
+
 int get_token(token_rec* rec) {
   // The end of a statement, or punctuation past the label field, outside
   // FORMAT items, and no '(' that may open a complex constant.
   const int c = window.char_now;
   if (unsigned(c) < 256 && quick_punct[size_t(c)] &&
       (window.col_now >= 6 || c == EOS) && !modes.format_mode &&
-      !(c == '(' && modes.complex_context)) {
-    *rec = token_rec{};
-    clear_token_text();
-    rec->line = window.line_now;
-    rec->col = uint8_t(window.col_now);
-    window.stmt_start_mode = false;
-    skip_blanks_ahead();
-    if ((c == '*' || c == '/') && window.char_ahead == c) {
-      rec->token_code = c == '*' ? tok_power : tok_concat;
-      append_token_char(c);
-      append_token_char(c);
-      store_token_text(rec);
-      advance_char();
-    } else {
-      rec->token_code = c;
-      rec->text_ref = tiny_texts.cells[static_cast<unsigned char>(c)];
-    }
-    advance_char();
-    return finish_token(rec);
-  }
+      !(c == '(' && modes.complex_context))
+    return get_punct_token(rec);
   return get_other_token(rec);
 }
 
