@@ -345,7 +345,7 @@ static constexpr std::array<char, 256> name_spelling = [] {
   return spelling;
 }();
 
-static void scan_identifier(token_rec* rec) {
+[[gnu::always_inline]] static inline void scan_identifier(token_rec* rec) {
   const int before = window.char_before;
   // The node of the keyword tree reached by the letters read; 0 once no
   // keyword can be spelled any more.
@@ -612,14 +612,28 @@ static constexpr std::array<bool, 256> quick_punct = [] {
   return finish_token(rec);
 }
 
+// A letter past the label field, outside FORMAT items and letter lists: a
+// name or a keyword (see get_token).
+[[gnu::noinline]] static int get_name_token(token_rec* rec) {
+  *rec = token_rec{};
+  clear_token_text();
+  rec->line = window.line_now;
+  rec->col = uint8_t(window.col_now);
+  scan_identifier(rec);
+  return finish_token(rec);
+}
+
 int get_token(token_rec* rec) {
   // The end of a statement, or punctuation past the label field, outside
-  // FORMAT items, and no '(' that may open a complex constant.
+  // FORMAT items, and no '(' that may open a complex constant; or a name.
   const int c = window.char_now;
   if (unsigned(c) < 256 && quick_punct[size_t(c)] &&
       (window.col_now >= 6 || c == EOS) && !modes.format_mode &&
       !(c == '(' && modes.complex_context))
     return get_punct_token(rec);
+  if (is_letter_char(c) && window.col_now >= 6 && !modes.format_mode &&
+      !modes.letter_mode)
+    return get_name_token(rec);
   return get_other_token(rec);
 }
 
