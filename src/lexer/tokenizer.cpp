@@ -623,6 +623,16 @@ static constexpr std::array<bool, 256> quick_punct = [] {
   return finish_token(rec);
 }
 
+// A digit past the label field, outside FORMAT items: a number.
+[[gnu::noinline]] static int get_number_token(token_rec* rec) {
+  *rec = token_rec{};
+  clear_token_text();
+  rec->line = window.line_now;
+  rec->col = uint8_t(window.col_now);
+  scan_number(rec);
+  return finish_token(rec);
+}
+
 int get_token(token_rec* rec) {
   // The end of a statement, or punctuation past the label field, outside
   // FORMAT items, and no '(' that may open a complex constant; or a name.
@@ -634,6 +644,8 @@ int get_token(token_rec* rec) {
   if (is_letter_char(c) && window.col_now >= 6 && !modes.format_mode &&
       !modes.letter_mode)
     return get_name_token(rec);
+  if (is_digit_char(c) && window.col_now >= 6 && !modes.format_mode)
+    return get_number_token(rec);
   return get_other_token(rec);
 }
 
