@@ -175,11 +175,16 @@ static void scan_dot(token_rec* rec) {
 
 // The token before is an operator or punctuation, after which a '(' may
 // open a complex constant (not after a name: F(1,2) is a reference).
+static constexpr std::array<bool, 128> punctuation_chars = [] {
+  std::array<bool, 128> punct{};
+  for (const char c : std::string_view("!\"#$%&'()*+,-./:;<=>?@[\\]^`{|}~"))
+    punct[size_t(c)] = true;
+  return punct;
+}();
 static bool after_operator() {
   const int c = modes.last_token_class;
   if (c == tok_relop || c == tok_power) return true;
-  return c > ' ' && c < 127 && std::strchr("!\"#$%&'()*+,-./:;<=>?@[\\]^`{|}~",
-                                           c) != nullptr;
+  return c > ' ' && c < 127 && punctuation_chars[size_t(c)];
 }
 
 // Inline in get_token, which reads most punctuation; FORMAT items call
@@ -635,11 +640,12 @@ static constexpr std::array<bool, 256> quick_punct = [] {
 
 int get_token(token_rec* rec) {
   // The end of a statement, or punctuation past the label field, outside
-  // FORMAT items, and no '(' that may open a complex constant; or a name.
+  // FORMAT items, and no '(' that may open a complex constant (after an
+  // operator, where complex constants may stand); or a name or a number.
   const int c = window.char_now;
   if (unsigned(c) < 256 && quick_punct[size_t(c)] &&
       (window.col_now >= 6 || c == EOS) && !modes.format_mode &&
-      !(c == '(' && modes.complex_context))
+      !(c == '(' && modes.complex_context && after_operator()))
     return get_punct_token(rec);
   if (is_letter_char(c) && window.col_now >= 6 && !modes.format_mode &&
       !modes.letter_mode)

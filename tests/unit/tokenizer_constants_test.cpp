@@ -541,6 +541,8 @@ TEST_F(ConstantTest, ComplexConstants) {
       // the blank that follows the comma.
       {"Y * (1, 2)", "id:Y * cplx:(1,2)"},
       {"Y .EQ. (1, 2.0)", "id:Y .EQ. cplx:(1,2.0)"},
+      {"Y ** (1, 2)", "id:Y ** cplx:(1,2)"},
+      {"-(1,2)", "- cplx:(1,2)"},
       // Not a pair of constants, or after a name.
       {"F(1.0, 2.0)", "id:F ( real:1.0 , real:2.0 )"},
       {"(1.0, Y)", "( real:1.0 , id:Y )"},
