@@ -854,17 +854,24 @@ void advance_char_full() {
   if (window.char_ahead == '0' && window.col_ahead == MARK_COLUMN) window.char_ahead = ' ';
 }
 
-void skip_blanks_ahead_full() {
-  // Blanks inside the lookahead line, away from its end and from the
-  // columns past 72, move only the lookahead: the window's own character
-  // and position are put back below anyway, and a blank leaves no other
-  // trace (tabs do, and go the full way).
-  reader_window& w = window;
+// Moves only the lookahead past the blanks that stand inside the lookahead
+// line, away from its end and from the columns past 72 (below fast_end).
+static void skip_plain_blanks_ahead(reader_window& w) {
   while (w.char_ahead == ' ' && w.ahead_index + 1 < w.fast_end) {
     w.col_ahead++;
     w.ahead_index++;
     w.char_ahead = static_cast<unsigned char>(w.lookahead_line.text[w.ahead_index]);
   }
+}
+
+void skip_blanks_ahead_full() {
+  // Blanks inside the lookahead line, away from its end and from the
+  // columns past 72, move only the lookahead: the window's own character
+  // and position are put back below anyway, and a blank leaves no other
+  // trace (tabs do, and go the full way).  So are those of a continuation
+  // line once the window has passed its mark.
+  reader_window& w = window;
+  skip_plain_blanks_ahead(w);
   if (!is_white(w.char_ahead)) return;
 
   const int before = window.char_before, now = window.char_now;
@@ -876,7 +883,10 @@ void skip_blanks_ahead_full() {
   const int move_end = window.move_end;
   const unsigned line_ahead = window.line_ahead;
   const unsigned long lines_read = line_counts.total_line_count;
-  while (is_white(window.char_ahead)) advance_char();
+  while (is_white(window.char_ahead)) {
+    advance_char();
+    skip_plain_blanks_ahead(w);
+  }
   window.char_before = before;
   window.char_now = now;
   window.line_now = line;

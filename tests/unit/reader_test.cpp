@@ -925,6 +925,8 @@ TEST_F(ReaderTest, BlankSkipsAheadLeaveTheWindowAsSingleMovesDo) {
       "      X =\nC comment\n\n     &    1 + \n     &2\n",
       "      X = 1\n# 3\n      Y = 2\n     & + 3\n",
       "  10  X = 1\n   20 Y =\n     1  2\n",
+      "      X = A +\n     $              B +  ! c\n     &   \t  C +\n"
+      "     &                                                            D\n",
   };
   for (const auto& text : texts) {
     struct seen {
