@@ -12,7 +12,9 @@
 // EOS follows before EOF (or before the including file goes on).
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -194,6 +196,29 @@ inline void advance_char() {
 // tokens have no blank after them, or a few inside the line: blanks below
 // fast_end are passed here, and the full skip is called only for the rest.
 void skip_blanks_ahead_full();
+
+// The index of the first character that is no blank at or after index `i`
+// of `text`, or `last` if there is none before it.  Eight characters are
+// compared at once: `last` is below the line's length, so the bytes read
+// past it (at most seven) stand in the line's room or in the room after
+// the input block.
+inline int blank_run_end(const char* text, int i, int last) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i < last; i += 8) {
+      uint64_t eight;
+      memcpy(&eight, text + i, sizeof eight);
+      if (const uint64_t other = eight ^ 0x2020202020202020u; other != 0) {
+        i += std::countr_zero(other) >> 3;
+        return i < last ? i : last;
+      }
+    }
+    return last;
+  } else {
+    while (i < last && text[i] == ' ') i++;
+    return i;
+  }
+}
+
 inline void skip_blanks_ahead() {
   reader_window& w = window;
   // A blank ahead below fast_end stands in the column after its index, as
@@ -202,7 +227,7 @@ inline void skip_blanks_ahead() {
     const char* const text = w.lookahead_line.text;
     const int last = w.fast_end - 1;
     int i = w.ahead_index + 1;
-    while (i < last && text[i] == ' ') i++;
+    if (i < last && text[i] == ' ') i = blank_run_end(text, i + 1, last);
     w.ahead_index = i;
     w.col_ahead = unsigned(i) + 1;
     w.char_ahead = static_cast<unsigned char>(text[i]);

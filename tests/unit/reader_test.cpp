@@ -927,6 +927,14 @@ TEST_F(ReaderTest, BlankSkipsAheadLeaveTheWindowAsSingleMovesDo) {
       "  10  X = 1\n   20 Y =\n     1  2\n",
       "      X = A +\n     $              B +  ! c\n     &   \t  C +\n"
       "     &                                                            D\n",
+      // Runs of blanks shorter and longer than eight and sixteen, up to
+      // column 72, into a tab, a '!' and a continuation mark.
+      "      X =       A +        B +         C +                 D\n",
+      "      X =" + std::string(62, ' ') + "E\n",
+      "      X =" + std::string(61, ' ') + "EF\n",
+      "      X =          \t  A +           ! c\n      Y = 2\n",
+      "      X = 1 +" + std::string(58, ' ') + "2\n     &" +
+          std::string(17, ' ') + "3\n",
   };
   for (const auto& text : texts) {
     struct seen {
@@ -960,6 +968,22 @@ TEST_F(ReaderTest, BlankSkipsAheadLeaveTheWindowAsSingleMovesDo) {
       EXPECT_EQ(skipping[i].start, single[i].start) << text << " " << i;
     }
   }
+}
+
+TEST(BlankRunEnd, StopsWhereOneCharacterAtATimeStops) {
+  // Every start and bound over runs of blanks of many lengths, each ended
+  // by another character.
+  char room[MAX_LINE_LENGTH] = {};
+  std::string text;
+  for (int run = 0; text.size() + size_t(run) < 80; run++)
+    text += std::string(size_t(run), ' ') + "A";
+  memcpy(room, text.data(), text.size());
+  for (int last = 0; last <= 72; last++)
+    for (int i = 0; i <= last; i++) {
+      int expected = i;
+      while (expected < last && room[expected] == ' ') expected++;
+      EXPECT_EQ(blank_run_end(room, i, last), expected) << i << " " << last;
+    }
 }
 
 TEST_F(ReaderTest, StatementStartModeAndPreviousStatementLine) {
