@@ -53,8 +53,9 @@ inline bool pass_blank_run() {
     return false;
   const char* const text = w.lookahead_line.text;
   // The window moves onto text[end], which must stay below the bound.
+  const int last = w.move_end - 2;
   int end = ahead;
-  while (end + 2 < w.move_end && text[end] == ' ') end++;
+  if (end < last && text[end] == ' ') end = blank_run_end(text, end + 1, last);
   advance_chars_in_line(end - ahead + 1);
   return true;
 }

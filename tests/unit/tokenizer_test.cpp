@@ -309,6 +309,22 @@ TEST_F(TokenizerTest, IdentifiersShareTheirHashSlot) {
   EXPECT_EQ(tokens[6].col, 23u);
 }
 
+// Runs of blanks of any length after a name or keyword, up to the end of
+// the line and into a continuation line, leave each token at its column.
+TEST_F(TokenizerTest, BlankRunsOfAnyLengthKeepTheColumns) {
+  for (int run = 1; 7 + 4 + 2 * run + 4 <= 72; run++) {
+    const std::string pad(size_t(run), ' ');
+    auto tokens = read_all("      CALL" + pad + "SUB" + pad + "(X)\n");
+    ASSERT_EQ(token_words(tokens), "CALL id:SUB ( id:X ) ; ;") << run;
+    EXPECT_EQ(tokens[1].col, unsigned(11 + run)) << run;
+    EXPECT_EQ(tokens[2].col, unsigned(14 + 2 * run)) << run;
+    tokens = read_all("      X = A" + pad + "\n     &" + pad + "+ B\n");
+    ASSERT_EQ(token_words(tokens), "id:X = id:A + id:B ; ;") << run;
+    EXPECT_EQ(tokens[3].line, 2u) << run;
+    EXPECT_EQ(tokens[3].col, unsigned(7 + run)) << run;
+  }
+}
+
 // A name reads the same wherever it stands on the line: far from the end,
 // ending just before it, cut by column 72, or going on in a continuation
 // line; in either case, with keywords at its start (DO, END, TO).
