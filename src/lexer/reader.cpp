@@ -857,11 +857,11 @@ void advance_char_full() {
 // Moves only the lookahead past the blanks that stand inside the lookahead
 // line, away from its end and from the columns past 72 (below fast_end).
 static void skip_plain_blanks_ahead(reader_window& w) {
-  while (w.char_ahead == ' ' && w.ahead_index + 1 < w.fast_end) {
-    w.col_ahead++;
-    w.ahead_index++;
-    w.char_ahead = static_cast<unsigned char>(w.lookahead_line.text[w.ahead_index]);
-  }
+  if (w.char_ahead != ' ' || w.ahead_index + 1 >= w.fast_end) return;
+  const int i = blank_run_end(w.lookahead_line.text, w.ahead_index + 1, w.fast_end - 1);
+  w.col_ahead += unsigned(i - w.ahead_index);
+  w.ahead_index = i;
+  w.char_ahead = static_cast<unsigned char>(w.lookahead_line.text[i]);
 }
 
 void skip_blanks_ahead_full() {

@@ -912,6 +912,47 @@ TEST_F(ReaderTest, SkipBlanksAheadMovesOnlyTheLookahead) {
   EXPECT_EQ(window.char_ahead, EOS);
 }
 
+TEST_F(ReaderTest, SkipBlanksAheadPassesBlanksUpToTheLineEnd) {
+  // Blanks up to column 72, or up to the end of a shorter line, and on
+  // after the continuation mark.
+  for (int length : {12, 15, 16, 17, 24, 40, 71, 72}) {
+    open("      X = A" + std::string(size_t(length - 11), ' ') + "\n     &" +
+         std::string(9, ' ') + "B\n");
+    while (window.char_now != 'A') advance_char();
+    skip_blanks_ahead();
+    EXPECT_EQ(window.char_now, 'A') << length;
+    EXPECT_EQ(window.char_ahead, 'B') << length;
+    EXPECT_EQ(window.line_ahead, 2u) << length;
+    EXPECT_EQ(window.col_ahead, 16u) << length;
+    advance_char();
+    EXPECT_EQ(window.char_now, 'B') << length;
+    EXPECT_EQ(window.line_now, 2u) << length;
+    EXPECT_EQ(window.col_now, 16u) << length;
+  }
+  // Over a continuation line of blanks up to an inline comment or its end.
+  for (int blanks : {1, 2, 7, 8, 9, 20}) {
+    const std::string pad(size_t(blanks), ' ');
+    for (const std::string& rest : {"! c"s, ""s}) {
+      open("      X = A\n     &" + pad + rest + "\n     &  B\n");
+      while (window.char_now != 'A') advance_char();
+      skip_blanks_ahead();
+      EXPECT_EQ(window.char_ahead, 'B') << blanks << rest;
+      EXPECT_EQ(window.line_ahead, 3u) << blanks << rest;
+      EXPECT_EQ(window.col_ahead, 9u) << blanks << rest;
+    }
+  }
+  // Up to an inline comment, which ends the statement.
+  for (int blanks : {1, 2, 7, 8, 9, 20}) {
+    open("      X = A" + std::string(size_t(blanks), ' ') + "! c\n      Y\n");
+    while (window.char_now != 'A') advance_char();
+    skip_blanks_ahead();
+    EXPECT_EQ(window.char_now, 'A') << blanks;
+    EXPECT_EQ(window.char_ahead, EOS) << blanks;
+    advance_char();
+    EXPECT_EQ(window.char_now, EOS) << blanks;
+  }
+}
+
 TEST_F(ReaderTest, BlankSkipsAheadLeaveTheWindowAsSingleMovesDo) {
   // Passing white space by the lookahead alone, wherever it stands (in the
   // label field at a statement start, before and after a continuation mark,
