@@ -188,7 +188,9 @@ static bool after_operator() {
 }
 
 // Inline in get_token, which reads most punctuation; FORMAT items call
-// scan_punct.
+// scan_punct.  Where the caller knows that no complex constant can begin
+// here, `may_open_complex` is false and the test for one goes.
+template <bool may_open_complex = true>
 [[gnu::always_inline]] static inline void read_punct(token_rec* rec) {
   const int c = window.char_now;
   window.stmt_start_mode = false;
@@ -199,7 +201,7 @@ static bool after_operator() {
     append_token_char(c);
     store_token_text(rec);
     advance_char();
-  } else if (c == '(' && modes.complex_context && after_operator() &&
+  } else if (may_open_complex && c == '(' && modes.complex_context && after_operator() &&
              complex_ahead()) {
     append_token_char(c);
     scan_complex(rec);
@@ -591,49 +593,35 @@ static constexpr std::array<bool, 256> quick_punct = [] {
   return code;
 }
 
+// An empty token record at the current character's line and column.
+[[gnu::always_inline]] static inline void start_token(token_rec* rec) {
+  *rec = token_rec{};
+  clear_token_text();
+  rec->line = window.line_now;
+  rec->col = uint8_t(window.col_now);
+}
+
 [[gnu::noinline]] static int get_other_token(token_rec* rec);
 
 // The end of a statement, or punctuation past the label field with no
 // blank before it (see get_token).
 [[gnu::noinline]] static int get_punct_token(token_rec* rec) {
-  const int c = window.char_now;
-  *rec = token_rec{};
-  clear_token_text();
-  rec->line = window.line_now;
-  rec->col = uint8_t(window.col_now);
-  window.stmt_start_mode = false;
-  skip_blanks_ahead();
-  if ((c == '*' || c == '/') && window.char_ahead == c) {
-    rec->token_code = c == '*' ? tok_power : tok_concat;
-    append_token_char(c);
-    append_token_char(c);
-    store_token_text(rec);
-    advance_char();
-  } else {
-    rec->token_code = c;
-    rec->text_ref = tiny_texts.cells[static_cast<unsigned char>(c)];
-  }
-  advance_char();
+  start_token(rec);
+  read_punct<false>(rec);
   return finish_token(rec);
 }
 
 // A letter past the label field, outside FORMAT items and letter lists: a
 // name or a keyword (see get_token).
 [[gnu::noinline]] static int get_name_token(token_rec* rec) {
-  *rec = token_rec{};
-  clear_token_text();
-  rec->line = window.line_now;
-  rec->col = uint8_t(window.col_now);
+  start_token(rec);
   scan_identifier(rec);
   return finish_token(rec);
 }
 
 // A digit past the label field, outside FORMAT items: a number.
 [[gnu::noinline]] static int get_number_token(token_rec* rec) {
-  *rec = token_rec{};
-  clear_token_text();
-  rec->line = window.line_now;
-  rec->col = uint8_t(window.col_now);
+  start_token(rec);
   scan_number(rec);
   return finish_token(rec);
 }
