@@ -142,15 +142,14 @@ static int read_number(token_rec* rec, bool in_complex, bool dot_written) {
 // An integer whose digits stand in the part of the lookahead line that the
 // window passes by its short move, followed there (after blanks, if any)
 // by a character that cannot go on a number (no digit or white space, and
-// no letter or period unless only an integer can stand there): its digits are read straight from the line and the window
-// moves past them and the blanks at once, leaving everything as
-// read_number would.  False, with nothing read, for any other number.
+// no letter or period unless only an integer can stand there): its digits
+// are read straight from the line and the window moves past them and the
+// blanks at once, leaving everything as read_number would.  False, with
+// nothing read, for any other number.
 static bool scan_plain_integer(token_rec* rec) {
+  if (!ahead_in_line()) return false;
   const char* const text = window.lookahead_line.text;
   const int ahead = window.ahead_index, move_end = window.move_end;
-  if (ahead < 0 || ahead + 1 >= move_end ||
-      window.char_ahead != static_cast<unsigned char>(text[ahead]))
-    return false;
   int end = ahead;  // the character after the digits
   while (end + 1 < move_end && is_digit_char(static_cast<unsigned char>(text[end]))) end++;
   int after = end;  // the character after the blanks that follow them

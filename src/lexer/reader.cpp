@@ -854,16 +854,6 @@ void advance_char_full() {
   if (window.char_ahead == '0' && window.col_ahead == MARK_COLUMN) window.char_ahead = ' ';
 }
 
-// Moves only the lookahead past the blanks that stand inside the lookahead
-// line, away from its end and from the columns past 72 (below fast_end).
-static void skip_plain_blanks_ahead(reader_window& w) {
-  if (w.char_ahead != ' ' || w.ahead_index + 1 >= w.fast_end) return;
-  const int i = blank_run_end(w.lookahead_line.text, w.ahead_index + 1, w.fast_end - 1);
-  w.col_ahead += unsigned(i - w.ahead_index);
-  w.ahead_index = i;
-  w.char_ahead = static_cast<unsigned char>(w.lookahead_line.text[i]);
-}
-
 void skip_blanks_ahead_full() {
   // Blanks inside the lookahead line, away from its end and from the
   // columns past 72, move only the lookahead: the window's own character

@@ -219,19 +219,23 @@ inline int blank_run_end(const char* text, int i, int last) {
   }
 }
 
+// Moves only the lookahead past a run of blanks at char_ahead that stands
+// inside the lookahead line, below fast_end: there each character stands
+// in the column after its index.
+inline void skip_plain_blanks_ahead(reader_window& w) {
+  if (w.char_ahead != ' ' || w.ahead_index + 1 >= w.fast_end) return;
+  const char* const text = w.lookahead_line.text;
+  const int last = w.fast_end - 1;
+  int i = w.ahead_index + 1;
+  if (i < last && text[i] == ' ') i = blank_run_end(text, i + 1, last);
+  w.ahead_index = i;
+  w.col_ahead = unsigned(i) + 1;
+  w.char_ahead = static_cast<unsigned char>(text[i]);
+}
+
 inline void skip_blanks_ahead() {
   reader_window& w = window;
-  // A blank ahead below fast_end stands in the column after its index, as
-  // do the blanks after it.
-  if (w.char_ahead == ' ' && w.ahead_index + 1 < w.fast_end) {
-    const char* const text = w.lookahead_line.text;
-    const int last = w.fast_end - 1;
-    int i = w.ahead_index + 1;
-    if (i < last && text[i] == ' ') i = blank_run_end(text, i + 1, last);
-    w.ahead_index = i;
-    w.col_ahead = unsigned(i) + 1;
-    w.char_ahead = static_cast<unsigned char>(text[i]);
-  }
+  skip_plain_blanks_ahead(w);
   const int c = w.char_ahead;
   if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')
     skip_blanks_ahead_full();
@@ -308,6 +312,16 @@ void save_reader_frame(reader_frame& frame);
 // included) when the include file has ended, so that the next advance_char
 // goes on after the INCLUDE statement, with a new statement.
 void restore_reader_frame(const reader_frame& frame);
+
+// Whether the characters from char_ahead on can be read straight from the
+// lookahead line: char_ahead is the character at ahead_index, and the
+// one-character move would pass it by its short way (see below).
+inline bool ahead_in_line() {
+  const reader_window& w = window;
+  const int ahead = w.ahead_index;
+  return ahead >= 0 && ahead + 1 < w.move_end &&
+         w.char_ahead == static_cast<unsigned char>(w.lookahead_line.text[ahead]);
+}
 
 // Moves the window by n characters at once (n >= 1), each of which the
 // one-character move would pass by its short way: ahead_index + n is below

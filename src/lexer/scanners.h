@@ -46,11 +46,9 @@ constexpr int upper_char(int c) {
 // after the run (or onto the last blank before the short move's bound),
 // and is true; else it leaves the window as it is.
 inline bool pass_blank_run() {
-  reader_window& w = window;
+  if (!ahead_in_line()) return false;
+  const reader_window& w = window;
   const int ahead = w.ahead_index;
-  if (ahead < 0 || ahead + 1 >= w.move_end ||
-      w.char_ahead != static_cast<unsigned char>(w.lookahead_line.text[ahead]))
-    return false;
   const char* const text = w.lookahead_line.text;
   // The window moves onto text[end], which must stay below the bound.
   const int last = w.move_end - 2;

@@ -367,10 +367,9 @@ static constexpr std::array<char, 256> name_spelling = [] {
   // keyword they begin with, which is then offered.  A name that reaches
   // the end of that part is read so up to its character there; whatever
   // is left goes on one character at a time.
-  const char* const text = window.lookahead_line.text;
-  const int ahead = window.ahead_index, move_end = window.move_end;
-  if (ahead >= 0 && ahead + 1 < move_end &&
-      window.char_ahead == static_cast<unsigned char>(text[ahead])) {
+  if (ahead_in_line()) {
+    const char* const text = window.lookahead_line.text;
+    const int ahead = window.ahead_index, move_end = window.move_end;
     // Character p of the name is char_now for p = 0, else text[ahead + p - 1].
     // Taking text[i] would put the window onto text[i + 1] at least, so
     // only a character below move_end - 2 is taken; a name that goes on

@@ -29,19 +29,9 @@ local_entry* entry_of(const token_rec& name) {
   return e ? e : add_local_entry(slot, TYPE_UNDEF, CLASS_VAR);
 }
 
-void mark_read(local_entry* e) {
-  for_each_in_ring(e, [](local_entry* p) {
-    if (!p->is_set) p->read_before_set = true;
-    p->is_used = true;
-  });
-}
+void mark_read(local_entry* e) { for_each_in_ring(e, mark_entry_read); }
 
-void mark_stored(local_entry* e) {
-  for_each_in_ring(e, [](local_entry* p) {
-    p->is_set = true;
-    p->is_assigned = true;
-  });
-}
+void mark_stored(local_entry* e) { for_each_in_ring(e, mark_entry_stored); }
 
 // A record of the entry's list chain, placed at `at`, put at its head.
 token_list* new_list_record(local_entry* e, const token_rec& at,

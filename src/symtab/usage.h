@@ -10,6 +10,17 @@
 #include "base/token.h"
 #include "symtab/symtab.h"
 
+// What a read and a definite store of a variable mark in its entry (for a
+// variable in an equivalence ring, in every entry of the ring).
+inline void mark_entry_read(local_entry* e) {
+  if (!e->is_set) e->read_before_set = true;
+  e->is_used = true;
+}
+inline void mark_entry_stored(local_entry* e) {
+  e->is_set = true;
+  e->is_assigned = true;
+}
+
 // The local entry of a name that has one of its own, outside any
 // equivalence ring: the case the notes below take in line.
 inline local_entry* lone_entry_of(const token_rec& name) {
@@ -22,21 +33,13 @@ inline local_entry* lone_entry_of(const token_rec& name) {
 // entry of its own in no equivalence ring; the others go to the call.
 void note_used_in_full(const token_rec& name);
 inline void note_used(const token_rec& name) {
-  if (local_entry* e = lone_entry_of(name)) {
-    if (!e->is_set) e->read_before_set = true;
-    e->is_used = true;
-    return;
-  }
+  if (local_entry* e = lone_entry_of(name)) return mark_entry_read(e);
   note_used_in_full(name);
 }
 // A definite store into the variable.
 void note_set_in_full(const token_rec& name);
 inline void note_set(const token_rec& name) {
-  if (local_entry* e = lone_entry_of(name)) {
-    e->is_set = true;
-    e->is_assigned = true;
-    return;
-  }
+  if (local_entry* e = lone_entry_of(name)) return mark_entry_stored(e);
   note_set_in_full(name);
 }
 // A reference that neither reads nor stores the value (LEN and INDEX
