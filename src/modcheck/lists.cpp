@@ -55,6 +55,8 @@ int put_type_column(const local_entry* e) {
   return 0;
 }
 
+}  // namespace
+
 int usage_pattern(const local_entry* e) {
   return (e->is_used ? USED : 0) + (e->is_set ? SET : 0) +
          (e->read_before_set ? READ_BEFORE_SET : 0);
@@ -68,8 +70,6 @@ bool listed_in_usage(const local_entry* e, int pattern) {
   if (e->module_entry && pattern == SET) return false;
   return usage_pattern(e) == pattern;
 }
-
-}  // namespace
 
 void reset_warning_lines() { unit_warning_lines = 0; }
 
@@ -157,16 +157,6 @@ void print_usage_list(local_entry* const* entries, int n, int pattern,
   if (dummy_listed) out.put("\n  * Dummy argument");
   if (listed) out.put('\n');
   out.write_to(list_stream);
-}
-
-bool shown_in_usage_lists(const local_entry* e, bool unused_lists, bool used_lists) {
-  const int pattern = usage_pattern(e);
-  const bool asked =
-      pattern == 0 || pattern == SET
-          ? unused_lists
-          : (pattern == (USED | READ_BEFORE_SET) || pattern == (USED | SET | READ_BEFORE_SET)) &&
-                used_lists;
-  return asked && listed_in_usage(e, pattern);
 }
 
 int print_variables_table(local_entry* const* entries, int n) {

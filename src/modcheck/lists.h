@@ -38,11 +38,10 @@ int print_name_list(FILE* stream, local_entry* const* entries, int n,
 inline constexpr int USED = 4, SET = 2, READ_BEFORE_SET = 1;
 void print_usage_list(local_entry* const* entries, int n, int pattern,
                       const char* title, const char* unit_name);
-// Whether print_usage_list lists the entry under one of the patterns of the
-// lists asked for: "never referenced" and "set but never used" (0 and SET)
-// when `unused_lists`, "used before set" and "may be used before set"
-// when `used_lists`.
-bool shown_in_usage_lists(const local_entry* e, bool unused_lists, bool used_lists);
+// The entry's usage pattern: the sum of USED, SET and READ_BEFORE_SET.
+int usage_pattern(const local_entry* e);
+// Whether print_usage_list lists the entry under `pattern`.
+bool listed_in_usage(const local_entry* e, int pattern);
 
 // The four-column table of variables with their types and dimensions.
 // Returns the "*" marks of undeclared types.

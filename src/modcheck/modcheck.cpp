@@ -147,6 +147,22 @@ struct side_effects {
   }
 };
 
+// The usage lists of a unit's variables, in the order they are printed:
+// the pattern each lists and the digit of the local usage setting that
+// asks for it.
+struct usage_list {
+  int pattern;
+  int setting;
+  const char* title;
+};
+constexpr usage_list usage_lists[] = {
+    {0, opt::USAGE_UNUSED, "Variables declared but never referenced"},
+    {SET, opt::USAGE_UNUSED, "Variables set but never used"},
+    {USED | READ_BEFORE_SET, opt::USAGE_USED_NOT_DEFINED, "Variables used before set"},
+    {USED | SET | READ_BEFORE_SET, opt::USAGE_USED_NOT_DEFINED,
+     "Variables may be used before set"},
+};
+
 void variables(unit_view& u) {
   if (!opt::symtab && opt::usage_locals == 0) return;
   const bool check_pure = u.is_function && opt::pure;
@@ -167,11 +183,14 @@ void variables(unit_view& u) {
   // Without the table only the names the usage lists show are needed: the
   // rest are dropped before the sort, which keeps the order of those left.
   if (!opt::symtab) {
-    const bool unused_lists = (opt::usage_locals & opt::USAGE_UNUSED) != 0;
-    const bool used_lists = (opt::usage_locals & opt::USAGE_USED_NOT_DEFINED) != 0;
     int kept = 0;
-    for (int i = 0; i < n; i++)
-      if (shown_in_usage_lists(work[i], unused_lists, used_lists)) work[kept++] = work[i];
+    for (int i = 0; i < n; i++) {
+      const int pattern = usage_pattern(work[i]);
+      for (const usage_list& list : usage_lists)
+        if (list.pattern == pattern && (opt::usage_locals & list.setting) &&
+            listed_in_usage(work[i], pattern))
+          work[kept++] = work[i];
+    }
     n = kept;
   }
   sort_by_name(work, n);
@@ -188,17 +207,9 @@ void variables(unit_view& u) {
   const bool spaced = opt::symtab || opt::list;
   if (opt::usage_locals != 0) {
     if (spaced) fputs("\n", list_stream);
-    if (opt::usage_locals & opt::USAGE_UNUSED) {
-      print_usage_list(work, n, 0, "Variables declared but never referenced",
-                       u.name);
-      print_usage_list(work, n, SET, "Variables set but never used", u.name);
-    }
-    if (opt::usage_locals & opt::USAGE_USED_NOT_DEFINED) {
-      print_usage_list(work, n, USED | READ_BEFORE_SET,
-                       "Variables used before set", u.name);
-      print_usage_list(work, n, USED | SET | READ_BEFORE_SET,
-                       "Variables may be used before set", u.name);
-    }
+    for (const usage_list& list : usage_lists)
+      if (opt::usage_locals & list.setting)
+        print_usage_list(work, n, list.pattern, list.title, u.name);
   }
   if (spaced) fputs("\n", list_stream);
 }
