@@ -1,5 +1,4 @@
-// The parser of grammar.y once more, without its trace: run_grammar uses
-// this one unless the trace is asked for.
-#define GRAMMAR_DEBUG 0
+// The parser of grammar.y without its trace, made by Bison with the skeleton
+// quiet_parser.m4: run_grammar uses this one unless the trace is asked for.
 #define SCRUTOR_QUIET_GRAMMAR
-#include "grammar.cpp"  // generated, in the build tree
+#include "grammar_quiet_parser.cpp"  // generated, in the build tree
