@@ -695,14 +695,16 @@ TEST_F(GrammarTest, NoTokenSourceIsAnEmptyFile) {
 // ---- Stack depth ----------------------------------------------------------
 
 // x = ((...(a + 1)...)) with `depth` parentheses.
-void load_nested(int depth) {
+std::string nested_text(int depth) {
   std::string line = "x = ";
   for (int i = 0; i < depth; i++) line += "( ";
   line += "a + 1 ";
   for (int i = 0; i < depth; i++) line += ") ";
   line += "; y = 1 ;";
-  load(line);
+  return line;
 }
+
+void load_nested(int depth) { load(nested_text(depth)); }
 
 TEST_F(GrammarTest, StacksGrowUpToTenThousandEntries) {
   load_nested(9000);
@@ -725,6 +727,51 @@ TEST_F(GrammarTest, StackOverflowStopsTheParse) {
 // For each line, the tokens marked '!' must be read with the mode on and all
 // others with it off: a mode switched by a rule takes effect for the next
 // token read after the reduction.
+// ---- The parser without the trace ----------------------------------------
+
+// Runs without the trace use a parser of their own, made from the same
+// grammar by another skeleton; it must take the same path as the traced
+// one: the same reports, the same result and the same tokens read.
+TEST_F(GrammarTest, QuietParserActsAsTheTracedOne) {
+  std::vector<std::string> inputs = {
+      "x = a + b * c ; l = .not. a .lt. b .and. c ;",
+      "SUBROUTINE s ( a , b ) ; CALL f ( a , * 10 ) ; END ;",
+      "#10 FORMAT ( %I5 ) ; READ ( 5 , #10 ) x ; END ;",
+      "x = = ; y = 1 ;",
+      "x = = = ( ( ) ) ) , PRINT ; y = 1 ;",
+      "x = = ; y = = ; z = = ;",
+      "#10 ; #20 ; x = 1 ;",
+      "bad ; bad ; x = 1 ;",
+      "x = code:256 ; y = 1 ;",
+      "x = code:1000 ;",
+      "IF ( l ) IF ( m ) x = 1 ; END ;",
+      "x = =",
+      "x = 1 ; y = (",
+      "PRINT",
+      "",
+  };
+  // Across the first growth of the stacks (the trace prints the whole
+  // stack at each step, so the deepest parses are left to the tests above).
+  for (int depth : {150, 250}) inputs.push_back(nested_text(depth));
+  for (const std::string& text : inputs) {
+    const int quiet_status = parse(text);
+    const std::string quiet_output = output;
+    const size_t quiet_read = feed_next;
+
+    opt::yydebug = true;
+    testing::internal::CaptureStderr();
+    const int traced_status = parse(text);
+    const std::string trace_text = testing::internal::GetCapturedStderr();
+    opt::yydebug = false;
+    EXPECT_NE(trace_text, "");
+
+    const std::string shown = text.substr(0, 60);
+    EXPECT_EQ(quiet_status, traced_status) << shown;
+    EXPECT_EQ(quiet_output, output) << shown;
+    EXPECT_EQ(quiet_read, feed_next) << shown;
+  }
+}
+
 TEST_F(GrammarTest, ModesSwitchBeforeTheNextTokenIsRead) {
   enum mode { stmt_start, implicit, letter, format, integer_only, complex };
   const struct {
