@@ -12,8 +12,8 @@
 # - the depth of the stacks is checked only where they grow (a shift, an
 #   empty rule, the error token), and the final state only after a shift,
 #   the only way into it;
-# - for each rule one record holds its length, whether it has an action,
-#   and where its left-hand side's goto entries start;
+# - for each rule one record holds its length, where its left-hand side's
+#   goto entries start, and whether it has one symbol and no action;
 # - a rule of one symbol without an action only changes the state on top
 #   of the stack: its value is the symbol's value, already in place.
 #
@@ -117,7 +117,7 @@ static constexpr ]b4_int_type_for([b4_translate])[ yytranslate[] =
 
 /* What the walk needs of each rule.  Rules are numbered from 1 here (the
    report's numbers plus one); 0 stands for none.  */
-struct yyrule_shape
+struct alignas (8) yyrule_shape
 {
   /* Where the goto entries of the left-hand side start in yytable, and
      the state it goes to when yycheck has no entry for the state below.  */
@@ -125,8 +125,8 @@ struct yyrule_shape
   yytype_int16 defgoto;
   /* The number of symbols on the right-hand side.  */
   yytype_int8 length;
-  /* The rule has an action of its own.  */
-  bool acts;
+  /* One symbol and no action: $$ is $1, already in place on the stack.  */
+  bool in_place;
 };
 
 static constexpr int yyacting_rules[] = { ]b4_rules_with_actions[-1 };
@@ -142,9 +142,10 @@ static constexpr struct yyrule_shapes_t
         of[yyr].pgoto = yypgoto[yylhs];
         of[yyr].defgoto = yydefgoto[yylhs];
         of[yyr].length = yyr2[yyr];
+        of[yyr].in_place = yyr2[yyr] == 1;
       }
     for (int yyi = 0; yyacting_rules[yyi] >= 0; yyi++)
-      of[yyacting_rules[yyi]].acts = true;
+      of[yyacting_rules[yyi]].in_place = false;
   }
 } yyrule_shapes;
 
@@ -320,7 +321,7 @@ yydefault:
 yyreduce:
   {
     const yyrule_shape& yyshape = yyrule_shapes.of[yyn];
-    if (yyshape.length == 1 && !yyshape.acts)
+    if (yyshape.in_place)
       {
         /* $$ = $1, in place: only the state on top changes.  */
         yystate = yygoto_state (yyshape, yyssp[-1]);
