@@ -59,10 +59,12 @@
 // option is read here, ahead of them.
 static bool trace_option() { return opt::yydebug; }
 
-// The parser is compiled twice: here with its trace, and in
-// parser/grammar_quiet.cpp without it (GRAMMAR_DEBUG 0), where its entry
-// point is grammar_parse_quiet.  Without the trace the automaton's loop makes
-// no test of the trace flag at each step; run_grammar picks one.
+// Bison makes two parsers of this grammar: this one, with its trace, and
+// the one of parser/grammar_quiet.cpp, made with the skeleton
+// parser/quiet_parser.m4, without it; its entry point is grammar_parse_quiet.
+// Both walk the same automaton with the same actions; the quiet one makes no
+// test of the trace flag at each step and keeps less bookkeeping.
+// run_grammar picks one.
 #ifdef SCRUTOR_QUIET_GRAMMAR
 #define grammar_parse grammar_parse_quiet
 #else
