@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "base/options.h"
 #include "base/run.h"
@@ -10,6 +11,8 @@
 #include "progcheck/progcheck.h"
 #include "symtab/symtab.h"
 #include "symtab/types.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -32,9 +35,6 @@ bool usable(const arg_list_head* l) {
 
 const char* label_of(const arg_list_head* l) {
   return l->is_definition ? "Defined" : "Invoked";
-}
-const char* role_of(const arg_list_head* l) {
-  return l->is_definition ? "Dummy" : "Actual";
 }
 
 // Two sizes made comparable: unstated sizes take their type's default
@@ -106,18 +106,68 @@ void put_list_position(text_buffer& b, const List* list) {
 // when its checks are done.
 text_buffer out;
 
-void put_arglist_position(const arg_list_head* list) { put_list_position(out, list); }
+// Where in `out` the position texts of the two lists named last stand, so
+// that they are copied from there when named again: every finding of a
+// comparison names the reference list and the list compared with it, and
+// the reference is the same in every comparison of a subprogram.
+class position_texts {
+ public:
+  // Forgets the texts; `out` was emptied, or the lists or the wording may
+  // differ next time.
+  void clear() { slots_[0].list = slots_[1].list = nullptr; }
+  void put(const arg_list_head* list) {
+    if (slots_[newest_].list != list) {
+      newest_ = 1 - newest_;
+      slot& s = slots_[newest_];
+      if (s.list != list) {
+        s.list = list;
+        s.start = out.size();
+        put_list_position(out, list);
+        s.length = out.size() - s.start;
+        return;
+      }
+    }
+    const slot& s = slots_[newest_];
+    const size_t end = out.size();
+    char* to = out.extend(s.length);
+    // The text stands before the end of what `out` held.
+    std::memcpy(to, to - (end - s.start), s.length);
+  }
+
+ private:
+  struct slot {
+    const arg_list_head* list = nullptr;
+    size_t start = 0;
+    size_t length = 0;
+  };
+  slot slots_[2];
+  int newest_ = 0;
+};
+
+position_texts positions;
+
+// Writes the findings gathered in `out`.
+void write_out() {
+  out.write_to(list_stream);
+  positions.clear();
+}
+
+void put_arglist_position(const arg_list_head* list) { positions.put(list); }
 
 // "\n  at position N:"
 void put_at_position(int i) {
-  out.put("\n  at position ");
-  out.put_signed(i + 1);
-  out.put(':');
+  char digits[24];
+  const int n = unsigned_digits(digits, unsigned(i + 1));
+  constexpr std::string_view lead = "\n  at position ";
+  char* to = out.extend(lead.size() + size_t(n) + 1);
+  std::memcpy(to, lead.data(), lead.size());
+  std::memcpy(to + lead.size(), digits + sizeof digits - n, size_t(n));
+  to[lead.size() + size_t(n)] = ':';
 }
 
 // Counts one finding of the current kind: the first puts the heading, the
 // fourth puts " etc..." and returns true, the end of that kind.
-bool limited(const char* name, const char* kind) {
+bool limited(std::string_view name, std::string_view kind) {
   ++report_count;
   if (report_count > 3) {
     out.put("\n etc...");
@@ -139,16 +189,14 @@ void put_elements(const arg_item& x) {
   out.put(')');
 }
 
-// "\n    ROLE arg NAME"
-void put_arg(const char* role, const char* name) {
-  out.put("\n    ");
-  out.put(role);
-  out.put(" arg ");
+// "\n    Dummy arg NAME" or "\n    Actual arg NAME"
+void put_arg(bool dummy, const char* name) {
+  out.put(dummy ? "\n    Dummy arg "sv : "\n    Actual arg "sv);
   out.put(name);
 }
 
 // The number of arguments.
-void compare_counts(const char* name, const arg_list_head* r,
+void compare_counts(std::string_view name, const arg_list_head* r,
                     const arg_list_head* l) {
   if (!(opt::arguments & opt::ARGUMENTS_NUMBER) || r->arg_count == l->arg_count)
     return;
@@ -165,7 +213,7 @@ void compare_counts(const char* name, const arg_list_head* r,
 }
 
 // Data types, then character and Hollerith lengths, under one count.
-void compare_types(const char* name, const arg_list_head* r,
+void compare_types(std::string_view name, const arg_list_head* r,
                    const arg_list_head* l, int n) {
   if (!(opt::arguments & opt::ARGUMENTS_TYPE)) return;
   reset_report_count();
@@ -186,7 +234,7 @@ void compare_types(const char* name, const arg_list_head* r,
       const int32_t sizes[2] = {sd, sa};
       for (int k = 0; k < 2; k++) {
         const arg_item& x = *items[k];
-        put_arg(role_of(lists[k]), x.name);
+        put_arg(lists[k]->is_definition, x.name);
         out.put(" is type ");
         out.put(type_name(x.type));
         if (x.size != 0 && !both_default) {
@@ -209,12 +257,12 @@ void compare_types(const char* name, const arg_list_head* r,
       if (dtot > atot && !tiny_array(d) && !tiny_array(a)) {
         if (limited(name, " argument mismatch")) return;
         put_at_position(i);
-        put_arg("Dummy", d.name);
+        put_arg(true, d.name);
         out.put(" is type char*");
         out.put_signed(int(sd));
         if (d.is_array) put_elements(d);
         put_arglist_position(r);
-        put_arg("Actual", a.name);
+        put_arg(false, a.name);
         out.put(" is type ");
         out.put(type_name(ta));
         out.put('*');
@@ -227,7 +275,7 @@ void compare_types(const char* name, const arg_list_head* r,
       if (sa > storage && !tiny_array(d)) {
         if (limited(name, " argument mismatch")) return;
         put_at_position(i);
-        put_arg("Dummy", d.name);
+        put_arg(true, d.name);
         out.put(" is type ");
         out.put(type_name(td));
         if (d.size != 0 && !both_default) {
@@ -236,7 +284,7 @@ void compare_types(const char* name, const arg_list_head* r,
         }
         if (d.is_array) put_elements(d);
         put_arglist_position(r);
-        put_arg("Actual", a.name);
+        put_arg(false, a.name);
         out.put(" is type holl*");
         out.put_signed(int(sa));
         put_arglist_position(l);
@@ -245,8 +293,8 @@ void compare_types(const char* name, const arg_list_head* r,
   }
 }
 
-void arrayness_line(const char* role, const arg_item& x, const arg_list_head* list) {
-  put_arg(role, x.name);
+void arrayness_line(bool dummy, const arg_item& x, const arg_list_head* list) {
+  put_arg(dummy, x.name);
   out.put(" has ");
   out.put_signed(dims_of(x));
   out.put(dims_of(x) == 1 ? " dim size " : " dims size ");
@@ -259,7 +307,7 @@ void arrayness_line(const char* role, const arg_item& x, const arg_list_head* li
 }
 
 // Whole arrays, elements and scalars passed where the other is declared.
-void compare_arrayness(const char* name, const arg_list_head* r,
+void compare_arrayness(std::string_view name, const arg_list_head* r,
                        const arg_list_head* l, int n) {
   if (!(opt::arguments & opt::ARGUMENTS_TYPE) || !r->is_definition) return;
   reset_report_count();
@@ -271,13 +319,12 @@ void compare_arrayness(const char* name, const arg_list_head* r,
     if (a.type == TYPE_HOLLERITH || d.storage_class != CLASS_VAR ||
         a.storage_class != CLASS_VAR)
       continue;
-    const char* dline = nullptr;
-    const char* aline = nullptr;
+    std::string_view dline, aline;
     bool shapes = false;
     if (d.is_array && a.is_element) {
       if (!dims) continue;
-      dline = "is whole array";
-      aline = "is array element";
+      dline = " is whole array"sv;
+      aline = " is array element"sv;
     } else if (d.is_array && a.is_array) {
       long ed = elements_of(d), ea = elements_of(a);
       long zd = ed, za = ea;
@@ -289,26 +336,24 @@ void compare_arrayness(const char* name, const arg_list_head* r,
         continue;
       shapes = true;
     } else if (d.is_array) {
-      dline = "is array";
-      aline = "is scalar";
+      dline = " is array"sv;
+      aline = " is scalar"sv;
     } else if (whole_array(a)) {
-      dline = "is scalar";
-      aline = "is whole array";
+      dline = " is scalar"sv;
+      aline = " is whole array"sv;
     } else {
       continue;
     }
     if (limited(name, " argument arrayness mismatch")) return;
     put_at_position(i);
     if (shapes) {
-      arrayness_line("Dummy", d, r);
-      arrayness_line("Actual", a, l);
+      arrayness_line(true, d, r);
+      arrayness_line(false, a, l);
     } else {
-      put_arg("Dummy", d.name);
-      out.put(' ');
+      put_arg(true, d.name);
       out.put(dline);
       put_arglist_position(r);
-      put_arg("Actual", a.name);
-      out.put(' ');
+      put_arg(false, a.name);
       out.put(aline);
       put_arglist_position(l);
     }
@@ -317,7 +362,7 @@ void compare_arrayness(const char* name, const arg_list_head* r,
 
 // A dummy that is modified or used before set against an actual that
 // cannot take a value or has none.
-void compare_usage(const char* name, const arg_list_head* r,
+void compare_usage(std::string_view name, const arg_list_head* r,
                    const arg_list_head* l, int n) {
   if (!(opt::usage_locals & opt::USAGE_USED_NOT_DEFINED) || !r->is_definition) return;
   reset_report_count();
@@ -330,10 +375,10 @@ void compare_usage(const char* name, const arg_list_head* r,
     if (!modified && !unset) continue;
     if (limited(name, " argument usage mismatch")) return;
     put_at_position(i);
-    put_arg("Dummy", d.name);
+    put_arg(true, d.name);
     out.put(modified ? " is modified" : " used before set");
     put_arglist_position(r);
-    put_arg("Actual", a.name);
+    put_arg(false, a.name);
     out.put(modified ? " is const or expr" : " not set");
     put_arglist_position(l);
   }
@@ -373,7 +418,8 @@ void check_consistent_use(const global_entry& g, const arg_list_head* r) {
   }
 }
 
-void compare_lists(const char* name, const arg_list_head* ref, const arg_list_head* other) {
+void compare_lists(std::string_view name, const arg_list_head* ref,
+                   const arg_list_head* other) {
   const int n = ref->arg_count < other->arg_count ? ref->arg_count : other->arg_count;
   compare_counts(name, ref, other);
   compare_types(name, ref, other, n);
@@ -382,6 +428,7 @@ void compare_lists(const char* name, const arg_list_head* ref, const arg_list_he
 }
 
 void check_one_subprogram(global_entry& g) {
+  positions.clear();
   // The reference: the first definition transferred, or without one the
   // last usable invocation (or use as an actual) in chain order.
   const arg_list_head* r = g.info.arg_lists;
@@ -430,8 +477,9 @@ void check_one_subprogram(global_entry& g) {
   check_consistent_use(g, r);
 
   if (!r->is_definition && !r->is_invocation) return;
+  const std::string_view name = g.name;
   for (const arg_list_head* l = g.info.arg_lists; l; l = l->next)
-    if (l != r && l->is_invocation && usable(l)) compare_lists(g.name, r, l);
+    if (l != r && l->is_invocation && usable(l)) compare_lists(name, r, l);
 }
 
 }  // namespace
@@ -440,24 +488,25 @@ void reset_report_count() { report_count = 0; }
 
 bool report_limited(const char* name, const char* kind) {
   const bool stop = limited(name, kind);
-  out.write_to(list_stream);
+  write_out();
   return stop;
 }
 
 void print_arglist_position(const arg_list_head* list) {
   put_list_position(out, list);
-  out.write_to(list_stream);
+  write_out();
 }
 
 void print_comlist_position(const common_list_head* list) {
   put_list_position(out, list);
-  out.write_to(list_stream);
+  write_out();
 }
 
 void compare_arg_lists(const char* name, const arg_list_head* ref,
                        const arg_list_head* other) {
+  positions.clear();
   compare_lists(name, ref, other);
-  out.write_to(list_stream);
+  write_out();
 }
 
 void check_subprograms() {
@@ -473,7 +522,7 @@ void check_subprograms() {
       continue;
     }
     check_one_subprogram(g);
-    out.write_to(list_stream);
+    write_out();
   }
 }
 
