@@ -221,6 +221,11 @@ void compare_types(std::string_view name, const arg_list_head* r,
     const arg_item& d = r->arg_items[i];
     const arg_item& a = l->arg_items[i];
     const int td = d.type, ta = a.type;
+    // Items of one type, class and size agree, and only a character dummy
+    // or a Hollerith actual can still be longer than what it is passed.
+    if (td == ta && d.storage_class == a.storage_class && d.size == a.size &&
+        td != TYPE_CHARACTER && td != TYPE_HOLLERITH)
+      continue;
     const int cd = (td == TYPE_HOLLERITH && ta != TYPE_CHARACTER) ? ta : category_of(td);
     const int ca = (ta == TYPE_HOLLERITH && td != TYPE_CHARACTER) ? td : category_of(ta);
     int32_t sd = d.size, sa = a.size;
@@ -316,6 +321,8 @@ void compare_arrayness(std::string_view name, const arg_list_head* r,
   for (int i = 0; i < n; i++) {
     const arg_item& d = r->arg_items[i];
     const arg_item& a = l->arg_items[i];
+    // A scalar dummy only differs from a whole array.
+    if (!d.is_array && !whole_array(a)) continue;
     if (a.type == TYPE_HOLLERITH || d.storage_class != CLASS_VAR ||
         a.storage_class != CLASS_VAR)
       continue;
