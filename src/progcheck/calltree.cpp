@@ -36,6 +36,27 @@ bool name_less(const global_entry* a, const global_entry* b) {
   return std::strcmp(a->name, b->name) < 0;
 }
 
+// Sorts [first, last) by the names `entry_of` gives, equal names keeping
+// their order.  Most lists are short (a module's callees, a subprogram's
+// callers) and are sorted by insertion, with no buffer to allocate; longer
+// ones by merging.
+template <class T, class Entry>
+void stable_sort_by_name(T* first, T* last, Entry entry_of) {
+  auto less = [&entry_of](const T& x, const T& y) {
+    return name_less(entry_of(x), entry_of(y));
+  };
+  if (last - first > 24) {
+    std::stable_sort(first, last, less);
+    return;
+  }
+  for (T* i = first + 1; i < last; i++) {
+    T moved = *i;
+    T* j = i;
+    for (; j > first && less(moved, j[-1]); j--) *j = j[-1];
+    *j = moved;
+  }
+}
+
 void print_spaces(FILE* out, long n) {
   static const char blanks[] =
       "                                                                "
@@ -130,12 +151,12 @@ callee_node* sort_callees(callee_node* chain) {
     }
     return reversed;
   }
-  std::vector<callee_node*> nodes;
+  // Kept from one chain to the next.
+  static std::vector<callee_node*> nodes;
+  nodes.clear();
   for (callee_node* c = chain; c; c = c->next) nodes.push_back(c);
-  std::stable_sort(nodes.begin(), nodes.end(),
-                   [](const callee_node* a, const callee_node* b) {
-                     return name_less(a->callee, b->callee);
-                   });
+  stable_sort_by_name(nodes.data(), nodes.data() + nodes.size(),
+                      [](const callee_node* c) { return c->callee; });
   callee_node* head = nullptr;
   callee_node* tail = nullptr;
   for (callee_node* c : nodes) {
@@ -148,7 +169,7 @@ callee_node* sort_callees(callee_node* chain) {
 }
 
 void sort_globals_by_name(global_entry** entries, int count) {
-  std::stable_sort(entries, entries + count, name_less);
+  stable_sort_by_name(entries, entries + count, [](const global_entry* e) { return e; });
 }
 
 void print_name_columns(global_entry* const* entries, int count) {

@@ -4,8 +4,11 @@
 // far deeper than any stack would hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -475,6 +478,31 @@ TEST_F(CallTreeTest, NameSortIsByBytes) {
   std::vector<std::string> names;
   for (auto* g : e) names.push_back(g->name);
   EXPECT_EQ(names, (std::vector<std::string>{"$X", "A", "A10", "A2", "AB", "B"}));
+}
+
+TEST_F(CallTreeTest, NameSortKeepsEqualNamesInOrderAtEveryLength) {
+  // Short lists and long ones are sorted in different ways: lengths on both
+  // sides of the bound, every name given twice (as a subprogram and as a
+  // common block), in a scrambled order.
+  for (int n = 1; n <= 60; n++) {
+    init_symbol_tables();
+    std::vector<global_entry*> e;
+    for (int j = 0; e.size() < size_t(n); j++) {
+      char name[8];
+      std::snprintf(name, sizeof name, "N%d", (j * 37) % 61);
+      const int slot = find_hash_slot(name);
+      e.push_back(add_global_entry(slot, TYPE_SUBROUTINE, CLASS_SUBPROGRAM));
+      if (e.size() < size_t(n)) e.push_back(add_global_entry(slot, TYPE_UNDEF, CLASS_COMMON));
+    }
+    std::mt19937 scramble{unsigned(n)};
+    std::shuffle(e.begin(), e.end(), scramble);
+    std::vector<global_entry*> expected = e;
+    std::stable_sort(expected.begin(), expected.end(), [](global_entry* x, global_entry* y) {
+      return std::strcmp(x->name, y->name) < 0;
+    });
+    sort_globals_by_name(e.data(), int(e.size()));
+    EXPECT_EQ(e, expected) << n << " names";
+  }
 }
 
 TEST_F(CallTreeTest, CrossReference) {
