@@ -10,20 +10,18 @@
 
 namespace {
 
-// Appends characters to a buffer until its limit is reached.
-struct text_writer {
-  char* buf;
-  int len;
-  int limit;
+// The renderer writes into [p, end) and returns where it stopped: the
+// position travels in a register, not through memory at every character.
+char* put_char(char* p, char* end, char c) {
+  if (p < end) *p++ = c;
+  return p;
+}
 
-  bool full() const { return len >= limit; }
-  void put(char c) {
-    if (len < limit) buf[len++] = c;
-  }
-  void put(const char* s) {
-    while (s && *s && len < limit) buf[len++] = *s++;
-  }
-};
+char* put_text(char* p, char* end, const char* s) {
+  if (s)
+    while (*s && p < end) *p++ = *s++;
+  return p;
+}
 
 bool is_open_paren(const token_rec* t) {
   return t->token_code == '(' ||
@@ -37,45 +35,38 @@ bool is_char_literal(const token_rec* t) {
          type_of_packed(t->token_code) == TYPE_CHARACTER;
 }
 
-void render_leaf(text_writer& w, const token_rec* t) {
+char* render_leaf(char* p, char* end, const token_rec* t) {
   const char* text = t->text_ref;
-  if (!text) return;
+  if (!text) return p;
   if (is_char_literal(t) && text[0] != '\0') {
     // Stored as the opening quote and the contents.
     const char quote = text[0];
-    w.put(quote);
-    for (const char* p = text + 1; *p && !w.full(); p++) {
-      w.put(*p);
-      if (*p == quote) w.put(quote);
+    p = put_char(p, end, quote);
+    for (const char* c = text + 1; *c && p < end; c++) {
+      *p++ = *c;
+      if (*c == quote) p = put_char(p, end, quote);
     }
-    w.put(quote);
-    return;
+    return put_char(p, end, quote);
   }
-  w.put(text);
+  return put_text(p, end, text);
 }
 
-void render_tree(text_writer& w, const token_rec* t) {
-  if (!t || w.full()) return;
-  if (!t->left) {
-    render_leaf(w, t);
-  } else if (t->next) {
-    render_tree(w, t->left);
-    w.put(t->text_ref);
-    if (is_open_paren(t)) {
-      for (const token_rec* item = t->next; item && !w.full();
-           item = item->next) {
-        if (item != t->next) w.put(',');
-        render_tree(w, item->left ? item->left : item);
-      }
-      w.put(')');
-    } else {
-      render_tree(w, t->next);
+char* render_tree(char* p, char* end, const token_rec* t) {
+  if (!t || p >= end) return p;
+  if (!t->left) return render_leaf(p, end, t);
+  if (t->next) {
+    p = render_tree(p, end, t->left);
+    p = put_text(p, end, t->text_ref);
+    if (!is_open_paren(t)) return render_tree(p, end, t->next);
+    for (const token_rec* item = t->next; item && p < end; item = item->next) {
+      if (item != t->next) p = put_char(p, end, ',');
+      p = render_tree(p, end, item->left ? item->left : item);
     }
-  } else {
-    w.put(t->text_ref);
-    render_tree(w, t->left);
-    if (is_open_paren(t)) w.put(')');
+    return put_char(p, end, ')');
   }
+  p = put_text(p, end, t->text_ref);
+  p = render_tree(p, end, t->left);
+  return is_open_paren(t) ? put_char(p, end, ')') : p;
 }
 
 bool is_bare_name(const token_rec* arg) {
@@ -141,10 +132,9 @@ const char* const_char_value(const token_rec* t) {
 }
 
 int render_expr(char* buffer, const token_rec* tree, int limit) {
-  text_writer w{buffer, 0, limit < 0 ? 0 : limit};
-  render_tree(w, tree);
-  buffer[w.len] = '\0';
-  return w.len;
+  char* const stop = render_tree(buffer, buffer + (limit < 0 ? 0 : limit), tree);
+  *stop = '\0';
+  return int(stop - buffer);
 }
 
 const char* tree_to_text(const token_rec* tree) {
