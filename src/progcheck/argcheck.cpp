@@ -212,20 +212,34 @@ void compare_counts(std::string_view name, const arg_list_head* r,
   }
 }
 
-// Data types, then character and Hollerith lengths, under one count.
+// Whether the items at one position can differ in each kind of finding.
+// Items of one type, class and size agree, and only a character dummy or a
+// Hollerith actual can still be longer than what it is passed.
+bool types_may_differ(const arg_item& d, const arg_item& a) {
+  return d.type != a.type || d.storage_class != a.storage_class || d.size != a.size ||
+         d.type == TYPE_CHARACTER || d.type == TYPE_HOLLERITH;
+}
+// A scalar dummy only differs from a whole array.
+bool shapes_may_differ(const arg_item& d, const arg_item& a) {
+  return d.is_array || whole_array(a);
+}
+// A dummy that is modified, or read before it is set, against an actual
+// that cannot take a value, or has none.
+bool usage_may_differ(const arg_item& d, const arg_item& a) {
+  return (d.is_assigned && !a.can_receive) || (d.read_before_set && !a.is_set);
+}
+
+// Data types, then character and Hollerith lengths, under one count, from
+// position `from` on.
 void compare_types(std::string_view name, const arg_list_head* r,
-                   const arg_list_head* l, int n) {
+                   const arg_list_head* l, int from, int n) {
   if (!(opt::arguments & opt::ARGUMENTS_TYPE)) return;
   reset_report_count();
-  for (int i = 0; i < n; i++) {
+  for (int i = from; i < n; i++) {
     const arg_item& d = r->arg_items[i];
     const arg_item& a = l->arg_items[i];
+    if (!types_may_differ(d, a)) continue;
     const int td = d.type, ta = a.type;
-    // Items of one type, class and size agree, and only a character dummy
-    // or a Hollerith actual can still be longer than what it is passed.
-    if (td == ta && d.storage_class == a.storage_class && d.size == a.size &&
-        td != TYPE_CHARACTER && td != TYPE_HOLLERITH)
-      continue;
     const int cd = (td == TYPE_HOLLERITH && ta != TYPE_CHARACTER) ? ta : category_of(td);
     const int ca = (ta == TYPE_HOLLERITH && td != TYPE_CHARACTER) ? td : category_of(ta);
     int32_t sd = d.size, sa = a.size;
@@ -311,18 +325,18 @@ void arrayness_line(bool dummy, const arg_item& x, const arg_list_head* list) {
   put_arglist_position(list);
 }
 
-// Whole arrays, elements and scalars passed where the other is declared.
+// Whole arrays, elements and scalars passed where the other is declared,
+// from position `from` on.
 void compare_arrayness(std::string_view name, const arg_list_head* r,
-                       const arg_list_head* l, int n) {
+                       const arg_list_head* l, int from, int n) {
   if (!(opt::arguments & opt::ARGUMENTS_TYPE) || !r->is_definition) return;
   reset_report_count();
   const bool dims = opt::array & opt::ARRAY_DIMENSIONS;
   const bool size = opt::array & opt::ARRAY_SIZE;
-  for (int i = 0; i < n; i++) {
+  for (int i = from; i < n; i++) {
     const arg_item& d = r->arg_items[i];
     const arg_item& a = l->arg_items[i];
-    // A scalar dummy only differs from a whole array.
-    if (!d.is_array && !whole_array(a)) continue;
+    if (!shapes_may_differ(d, a)) continue;
     if (a.type == TYPE_HOLLERITH || d.storage_class != CLASS_VAR ||
         a.storage_class != CLASS_VAR)
       continue;
@@ -368,12 +382,12 @@ void compare_arrayness(std::string_view name, const arg_list_head* r,
 }
 
 // A dummy that is modified or used before set against an actual that
-// cannot take a value or has none.
+// cannot take a value or has none, from position `from` on.
 void compare_usage(std::string_view name, const arg_list_head* r,
-                   const arg_list_head* l, int n) {
+                   const arg_list_head* l, int from, int n) {
   if (!(opt::usage_locals & opt::USAGE_USED_NOT_DEFINED) || !r->is_definition) return;
   reset_report_count();
-  for (int i = 0; i < n; i++) {
+  for (int i = from; i < n; i++) {
     const arg_item& d = r->arg_items[i];
     const arg_item& a = l->arg_items[i];
     if (d.storage_class != CLASS_VAR || a.storage_class != CLASS_VAR) continue;
@@ -429,9 +443,19 @@ void compare_lists(std::string_view name, const arg_list_head* ref,
                    const arg_list_head* other) {
   const int n = ref->arg_count < other->arg_count ? ref->arg_count : other->arg_count;
   compare_counts(name, ref, other);
-  compare_types(name, ref, other, n);
-  compare_arrayness(name, ref, other, n);
-  compare_usage(name, ref, other, n);
+  // One pass finds the first position at which each kind of comparison can
+  // find something; most positions of most lists agree in every way.
+  int first_type = n, first_shape = n, first_usage = n;
+  for (int i = n - 1; i >= 0; i--) {
+    const arg_item& d = ref->arg_items[i];
+    const arg_item& a = other->arg_items[i];
+    if (types_may_differ(d, a)) first_type = i;
+    if (shapes_may_differ(d, a)) first_shape = i;
+    if (usage_may_differ(d, a)) first_usage = i;
+  }
+  if (first_type < n) compare_types(name, ref, other, first_type, n);
+  if (first_shape < n) compare_arrayness(name, ref, other, first_shape, n);
+  if (first_usage < n) compare_usage(name, ref, other, first_usage, n);
 }
 
 void check_one_subprogram(global_entry& g) {
