@@ -172,11 +172,10 @@ void sort_globals_by_name(global_entry** entries, int count) {
   stable_sort_by_name(entries, entries + count, [](const global_entry* e) { return e; });
 }
 
-void print_name_columns(global_entry* const* entries, int count) {
-  // The columns are gathered here and written at once.
-  static text_buffer out;
+// The column printer's text, appended to `out`.
+void put_name_columns(text_buffer& out, global_entry* const* entries, int count) {
   int column = 0;
-  auto advance = [&column](int width) {
+  auto advance = [&column, &out](int width) {
     column += width;
     if (column > 78) {
       out.put('\n');
@@ -189,19 +188,28 @@ void print_name_columns(global_entry* const* entries, int count) {
       const int len = int(std::strlen(e->name));
       advance(len <= 10 ? 13 : len + 3);
       out.put("   ");
-      out.put_right(e->name, 10);
+      out.put_spaces(10 - len);
+      out.put(e->name, size_t(len));
     } else {
       const char* module = e->link.module->name;
       const int len = int(std::strlen(module));
       advance(len <= 10 ? 19 : len + 9);
       out.put("   ");
-      out.put_right(module, 10);
+      out.put_spaces(10 - len);
+      out.put(module, size_t(len));
       out.put(" entry");
-      advance(int(std::strlen(e->name)) + 1);
+      const int entry_len = int(std::strlen(e->name));
+      advance(entry_len + 1);
       out.put(' ');
-      out.put(e->name);
+      out.put(e->name, size_t(entry_len));
     }
   }
+}
+
+void print_name_columns(global_entry* const* entries, int count) {
+  // The columns are gathered here and written at once.
+  static text_buffer out;
+  put_name_columns(out, entries, count);
   out.write_to(list_stream);
 }
 
@@ -297,14 +305,18 @@ void print_call_xref() {
     if (is_subprogram(table[i]) && (table[i].visited || !table[i].from_library))
       subprograms.push_back(&table[i]);
   if (subprograms.empty()) return;
-  fputs("\n\n        Cross-reference list:\n", list_stream);
+  // The whole list is gathered and written at once.
+  static text_buffer out;
+  out.put("\n\n        Cross-reference list:\n");
   sort_globals_by_name(subprograms.data(), int(subprograms.size()));
   std::vector<global_entry*> callers;
   for (global_entry* g : subprograms) {
-    fputs("\n", list_stream);
-    if (g->is_entry && g->link.module)
-      fprintf(list_stream, "%s entry ", g->link.module->name);
-    fputs(g->name, list_stream);
+    out.put('\n');
+    if (g->is_entry && g->link.module) {
+      out.put(g->link.module->name);
+      out.put(" entry ");
+    }
+    out.put(g->name);
     callers.clear();
     for (const arg_list_head* a = g->info.arg_lists; a; a = a->next) {
       if (a->is_definition || !a->owner_unit) continue;
@@ -312,14 +324,15 @@ void print_call_xref() {
       callers.push_back(a->owner_unit);
     }
     if (callers.empty()) {
-      fputs(" not called", list_stream);
-    } else {
-      fputs(" called by:\n", list_stream);
-      sort_globals_by_name(callers.data(), int(callers.size()));
-      print_name_columns(callers.data(), int(callers.size()));
+      out.put(" not called");
+      continue;
     }
+    out.put(" called by:\n");
+    sort_globals_by_name(callers.data(), int(callers.size()));
+    put_name_columns(out, callers.data(), int(callers.size()));
   }
-  fputs("\n", list_stream);
+  out.put('\n');
+  out.write_to(list_stream);
 }
 
 void prerequisite_sort() {
