@@ -213,11 +213,12 @@ void compare_counts(std::string_view name, const arg_list_head* r,
 }
 
 // Whether the items at one position can differ in each kind of finding.
-// Items of one type, class and size agree, and only a character dummy or a
-// Hollerith actual can still be longer than what it is passed.
+// Items of one type, class and size agree, and only a Hollerith actual or a
+// character dummy that is an array can still be longer than what it is
+// passed.
 bool types_may_differ(const arg_item& d, const arg_item& a) {
   return d.type != a.type || d.storage_class != a.storage_class || d.size != a.size ||
-         d.type == TYPE_CHARACTER || d.type == TYPE_HOLLERITH;
+         d.type == TYPE_HOLLERITH || (d.type == TYPE_CHARACTER && d.is_array);
 }
 // A scalar dummy only differs from a whole array.
 bool shapes_may_differ(const arg_item& d, const arg_item& a) {
