@@ -51,21 +51,28 @@ char* render_leaf(char* p, char* end, const token_rec* t) {
   return put_text(p, end, text);
 }
 
+char* render_tree(char* p, char* end, const token_rec* t);
+
+// An operand: a leaf (a name, a constant) is put here, without a call.
+char* render_operand(char* p, char* end, const token_rec* t) {
+  return t && !t->left ? render_leaf(p, end, t) : render_tree(p, end, t);
+}
+
 char* render_tree(char* p, char* end, const token_rec* t) {
   if (!t || p >= end) return p;
   if (!t->left) return render_leaf(p, end, t);
   if (t->next) {
-    p = render_tree(p, end, t->left);
+    p = render_operand(p, end, t->left);
     p = put_text(p, end, t->text_ref);
-    if (!is_open_paren(t)) return render_tree(p, end, t->next);
+    if (!is_open_paren(t)) return render_operand(p, end, t->next);
     for (const token_rec* item = t->next; item && p < end; item = item->next) {
       if (item != t->next) p = put_char(p, end, ',');
-      p = render_tree(p, end, item->left ? item->left : item);
+      p = render_operand(p, end, item->left ? item->left : item);
     }
     return put_char(p, end, ')');
   }
   p = put_text(p, end, t->text_ref);
-  p = render_tree(p, end, t->left);
+  p = render_operand(p, end, t->left);
   return is_open_paren(t) ? put_char(p, end, ')') : p;
 }
 
