@@ -585,6 +585,38 @@ static bool statement_ends_in_block() {
   return false;
 }
 
+bool statement_rest_may_hold(const statement_text& t, char c) {
+  reader_window& w = window;
+  if (t.serial != statement.serial || w.text_segment < 0) return true;
+  if (w.text_complete) return false;
+  if (w.queue_head + size_t(w.text_lines_queued) != w.queued.size() || w.queued_eof)
+    return true;
+  static source_line probe;
+  bool continued = false;
+  unsigned pos = w.block_pos;
+  while (pos < w.block_end) {
+    const char* const from = w.block + pos;
+    const char* const feed =
+        static_cast<const char*>(memchr(from, '\n', w.block_end - pos));
+    if (!feed) return true;
+    const size_t length = size_t(feed - from);
+    pos += unsigned(length) + 1;
+    take_line(probe, from, length);
+    const line_kind kind = classify_line(probe, true);
+    if (kind.comment) continue;
+    if (kind.mark < 0) {
+      if (!continued) w.text_complete = true;
+      return false;
+    }
+    // Anywhere on the line after its mark: past the columns limit or in
+    // an inline comment it may be no part of the statement, which the
+    // text built from the line then shows.
+    if (memchr(from + kind.mark + 1, c, length - size_t(kind.mark) - 1)) return true;
+    continued = true;
+  }
+  return true;
+}
+
 bool extend_statement_text(statement_text& t) {
   // The empty text at an end of statement, and a text built before the
   // statement text was started again, have no more.

@@ -284,6 +284,13 @@ struct statement_text {
 };
 statement_text statement_text_ahead();
 bool extend_statement_text(statement_text& t);
+// Whether the lines of the statement that `t` does not hold yet may hold
+// the character `c`.  False only when they are known where they stand in
+// the input block (comment lines, continuation lines without `c` after
+// their mark, then a line that is no continuation line) or there are none;
+// true when one of them holds `c`, or when that is not known without
+// reading them into `t`.
+bool statement_rest_may_hold(const statement_text& t, char c);
 
 // Number of the line in the current line buffer (the line before the
 // lookahead line).

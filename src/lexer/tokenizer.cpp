@@ -224,13 +224,15 @@ static bool is_type_keyword(int code) {
   return k && (k->flags & KW_T);
 }
 
-// Whether the statement text from `pos` to the end of the statement holds
-// an '=' (reading the rest of the statement): without one no assignment
-// can follow the parentheses.
+// Whether the statement text from `pos` to the end of the statement may
+// hold an '=': without one no assignment can follow the parentheses.  The
+// lines of the statement still to come are mostly looked at where they
+// stand, and read into the text only when one may hold an '='.
 static bool equals_sign_ahead(raw_text& r, int pos) {
   for (;;) {
     if (pos < r.end && std::memchr(r.text + pos, '=', size_t(r.end - pos))) return true;
     if (pos < r.end) pos = r.end;
+    if (!statement_rest_may_hold(r, '=')) return false;
     if (!more_raw_text(r, pos)) return false;
   }
 }

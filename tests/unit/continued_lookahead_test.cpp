@@ -173,4 +173,28 @@ TEST_F(ContinuedLookahead, LinesReadAheadOutliveTheirBlock) {
   }
 }
 
+// The lines of a CALL are looked at for an '=' where they stand in the
+// input block; where one of them runs past the end of the block, they are
+// read ahead instead, and the '=' on the last line still makes the
+// statement an assignment (and its absence a CALL).
+TEST_F(ContinuedLookahead, EqualsSignPastTheEndOfABlock) {
+  const size_t block = size_t(1) << 16;
+  for (const bool assignment : {true, false}) {
+    for (size_t before_end = 3; before_end < 120; before_end += 13) {
+      std::string text;
+      while (text.size() + 200 < block) text += "C" + std::string(70, '-') + "\n";
+      text += "C" + std::string(block - before_end - text.size() - 16, '-') + "\n";
+      text += "      CALL X(1,\n";
+      text += "     &  2,\n";
+      text += "C     comment\n";
+      text += "     &  3)\n";
+      text += assignment ? "     &  = 4\n" : "      Y = 4\n";
+      const std::string got = words(text);
+      EXPECT_EQ(got, assignment ? "id:CALLX ( int:1 , int:2 , int:3 ) = int:4"
+                                : "CALL id:X ( int:1 , int:2 , int:3 ) ; id:Y = int:4")
+          << before_end;
+    }
+  }
+}
+
 }  // namespace

@@ -163,6 +163,20 @@ TEST_F(KeywordTest, ParenthesesBeforeTheDecision) {
        "IF ( id:X .EQ. ( id:Y = int:1 ) ) id:RETURN", false},
       {"      IF (X) RETURN\n      X = 1\n", "IF ( id:X ) RETURN ; id:X = int:1",
        true},
+      // Continuation lines without an '=' before the one that holds it;
+      // an '=' only in a comment line between them, in an inline comment
+      // or past column 72 of a continuation line.
+      {"      CALLX(1,\n     &  2,\nC     Y = 1\n     &  3)\n     & = 4\n",
+       "id:CALLX ( int:1 , int:2 , int:3 ) = int:4", false},
+      {"      CALL S(1,\nC     Y = 1\n     &  2,\n     &  3)\n      X = 1\n",
+       "CALL id:S ( int:1 , int:2 , int:3 ) ; id:X = int:1", false},
+      {"      CALL S(1, ! Y = 1\n     &  2) ! Z = 2\n     &  ! W = 3\n",
+       "CALL id:S ( int:1 , int:2 )", false},
+      {"      CALL S(1,\n     &  2)"
+       "                                                              = 3\n",
+       "CALL id:S ( int:1 , int:2 )", false},
+      {"      IF (X)\n     &  CALL S(1,\n     &  2)\n     &  (3:4) = 'AB'\n",
+       "IF ( id:X ) id:CALLS ( int:1 , int:2 ) ( int:3 : int:4 ) = str:'AB", true},
   };
   check_words(*this, cases, std::size(cases));
 }
