@@ -556,20 +556,28 @@ statement_text statement_text_ahead() {
           statement.serial};
 }
 
-// Whether the lines after the last one the statement text holds show, where
-// they stand in the block, that the statement has no more lines: comment
-// lines, if any, and then a line that is no continuation line.  Most
-// statements end so, and then nothing is read ahead.  False when that is not
-// known here: lines are queued already, a line does not end in the block, or
-// a continuation line follows (those are read ahead as before).
-static bool statement_ends_in_block() {
+// The lines after the last one the statement text holds, looked at where
+// they stand in the block: possible while the lines queued, if any, are
+// all the text's own (the lines after them stand in the block).
+static bool statement_lines_in_block() {
   const reader_window& w = window;
-  if (w.queue_head + size_t(w.text_lines_queued) != w.queued.size() ||
-      w.queued_eof)
-    return false;
+  return w.queue_head + size_t(w.text_lines_queued) == w.queued.size() &&
+         !w.queued_eof;
+}
+
+// The next line from block position `pos` on that is no comment line, where
+// it stands in the block: its characters and its kind (`pos` moves past
+// it).  False when a line before it, or itself, does not end in the block.
+struct line_in_block {
+  const char* text;
+  size_t length;
+  line_kind kind;
+};
+[[gnu::always_inline]] static inline bool next_statement_line_in_block(
+    unsigned& pos, line_in_block& line) {
+  const reader_window& w = window;
   // Only the text and the length of the line are read.
   static source_line probe;
-  unsigned pos = w.block_pos;
   while (pos < w.block_end) {
     const char* const from = w.block + pos;
     const char* const feed =
@@ -580,41 +588,44 @@ static bool statement_ends_in_block() {
     take_line(probe, from, length);
     const line_kind kind = classify_line(probe, true);
     if (kind.comment) continue;
-    return kind.mark < 0;
+    line = {from, length, kind};
+    return true;
   }
   return false;
+}
+
+// Whether the lines after the last one the statement text holds show, where
+// they stand in the block, that the statement has no more lines: comment
+// lines, if any, and then a line that is no continuation line.  Most
+// statements end so, and then nothing is read ahead.  False when that is not
+// known here: lines are queued already, a line does not end in the block, or
+// a continuation line follows (those are read ahead as before).
+static bool statement_ends_in_block() {
+  if (!statement_lines_in_block()) return false;
+  unsigned pos = window.block_pos;
+  line_in_block line;
+  return next_statement_line_in_block(pos, line) && line.kind.mark < 0;
 }
 
 bool statement_rest_may_hold(const statement_text& t, char c) {
   reader_window& w = window;
   if (t.serial != statement.serial || w.text_segment < 0) return true;
   if (w.text_complete) return false;
-  if (w.queue_head + size_t(w.text_lines_queued) != w.queued.size() || w.queued_eof)
-    return true;
-  static source_line probe;
-  bool continued = false;
+  if (!statement_lines_in_block()) return true;
   unsigned pos = w.block_pos;
-  while (pos < w.block_end) {
-    const char* const from = w.block + pos;
-    const char* const feed =
-        static_cast<const char*>(memchr(from, '\n', w.block_end - pos));
-    if (!feed) return true;
-    const size_t length = size_t(feed - from);
-    pos += unsigned(length) + 1;
-    take_line(probe, from, length);
-    const line_kind kind = classify_line(probe, true);
-    if (kind.comment) continue;
-    if (kind.mark < 0) {
+  line_in_block line;
+  for (bool continued = false;; continued = true) {
+    if (!next_statement_line_in_block(pos, line)) return true;
+    if (line.kind.mark < 0) {
       if (!continued) w.text_complete = true;
       return false;
     }
     // Anywhere on the line after its mark: past the columns limit or in
     // an inline comment it may be no part of the statement, which the
     // text built from the line then shows.
-    if (memchr(from + kind.mark + 1, c, length - size_t(kind.mark) - 1)) return true;
-    continued = true;
+    const size_t after_mark = size_t(line.kind.mark) + 1;
+    if (memchr(line.text + after_mark, c, line.length - after_mark)) return true;
   }
-  return true;
 }
 
 bool extend_statement_text(statement_text& t) {
