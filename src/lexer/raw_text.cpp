@@ -5,6 +5,7 @@
 // joined), and asks for the next line of it only when it reaches the end of
 // what has been read; the text is built once per statement.
 
+#include <cstring>
 #include <vector>
 
 #include "base/options.h"
@@ -58,6 +59,38 @@ static bool is_white_byte(unsigned char c) {
 }
 static bool is_name_or_white_byte(unsigned char c) {
   return unsigned(raw_class.of[c] - RAW_WHITE) <= RAW_DIGIT - RAW_WHITE;
+}
+
+int keyword_decided_in_line() {
+  const reader_window& w = window;
+  const source_line& line = w.lookahead_line;
+  const int ahead = w.ahead_index;
+  const int end = line.length;
+  // The whole line is plain text (see reader_window::fast_end), and
+  // char_ahead stands in it as it was read: the statement text holds the
+  // characters of the line from char_ahead on, and what follows them
+  // comes from the lines after it.
+  if (ahead < 0 || ahead >= end || w.fast_end != end ||
+      w.char_ahead != static_cast<unsigned char>(line.text[ahead]))
+    return -1;
+  const unsigned char* const text = reinterpret_cast<const unsigned char*>(line.text);
+  int d, after;
+  if (is_name_char(w.char_now) || is_white_char(w.char_now)) {
+    int pos = ahead;
+    while (pos < end && is_name_or_white_byte(text[pos])) pos++;
+    if (pos == end) {
+      // The name ends the line: the keyword, when it ends the statement.
+      return rest_after_lookahead_line('=') == rest_of_statement::ends_here ? 1 : -1;
+    }
+    d = text[pos];
+    after = pos + 1;
+  } else {
+    d = w.char_now;
+    after = ahead;
+  }
+  if (d != '(') return d != '=';
+  if (std::memchr(text + after, '=', size_t(end - after))) return -1;
+  return rest_after_lookahead_line('=') != rest_of_statement::unknown ? 1 : -1;
 }
 
 int skip_white_text(raw_text& r, int pos) {

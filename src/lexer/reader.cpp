@@ -607,25 +607,44 @@ static bool statement_ends_in_block() {
   return next_statement_line_in_block(pos, line) && line.kind.mark < 0;
 }
 
+// The lines from block position `pos` on, up to the end of the statement
+// (see rest_of_statement).
+static rest_of_statement block_lines_rest(unsigned pos, char c) {
+  line_in_block line;
+  for (bool continued = false;; continued = true) {
+    if (!next_statement_line_in_block(pos, line)) return rest_of_statement::unknown;
+    if (line.kind.mark < 0)
+      return continued ? rest_of_statement::without_char : rest_of_statement::ends_here;
+    // Anywhere on the line after its mark: past the columns limit or in
+    // an inline comment it may be no part of the statement, which the
+    // text built from the line then shows.
+    const size_t after_mark = size_t(line.kind.mark) + 1;
+    if (memchr(line.text + after_mark, c, line.length - after_mark))
+      return rest_of_statement::unknown;
+  }
+}
+
 bool statement_rest_may_hold(const statement_text& t, char c) {
   reader_window& w = window;
   if (t.serial != statement.serial || w.text_segment < 0) return true;
   if (w.text_complete) return false;
   if (!statement_lines_in_block()) return true;
-  unsigned pos = w.block_pos;
-  line_in_block line;
-  for (bool continued = false;; continued = true) {
-    if (!next_statement_line_in_block(pos, line)) return true;
-    if (line.kind.mark < 0) {
-      if (!continued) w.text_complete = true;
+  switch (block_lines_rest(w.block_pos, c)) {
+    case rest_of_statement::ends_here:
+      w.text_complete = true;
       return false;
-    }
-    // Anywhere on the line after its mark: past the columns limit or in
-    // an inline comment it may be no part of the statement, which the
-    // text built from the line then shows.
-    const size_t after_mark = size_t(line.kind.mark) + 1;
-    if (memchr(line.text + after_mark, c, line.length - after_mark)) return true;
+    case rest_of_statement::without_char:
+      return false;
+    default:
+      return true;
   }
+}
+
+rest_of_statement rest_after_lookahead_line(char c) {
+  const reader_window& w = window;
+  // No line read ahead: the next line stands at block_pos.
+  if (!w.queued.empty() || w.queued_eof) return rest_of_statement::unknown;
+  return block_lines_rest(w.block_pos, c);
 }
 
 bool extend_statement_text(statement_text& t) {

@@ -292,6 +292,14 @@ bool extend_statement_text(statement_text& t);
 // reading them into `t`.
 bool statement_rest_may_hold(const statement_text& t, char c);
 
+// What the lines of the statement after the lookahead line are, as far as
+// they can be seen where they stand in the input block, with nothing read
+// ahead: none (the statement ends with the lookahead line), continuation
+// lines none of which holds the character asked about after its mark, or
+// not known here.
+enum class rest_of_statement { ends_here, without_char, unknown };
+rest_of_statement rest_after_lookahead_line(char c);
+
 // Number of the line in the current line buffer (the line before the
 // lookahead line).
 unsigned current_line_number();

@@ -110,6 +110,15 @@ inline bool has_raw(raw_text& r, int pos) {
   return pos < r.end || more_raw_text(r, pos);
 }
 
+// The decision of keyword_in_context for a keyword other than DO, made on
+// the lookahead line where it stands when the line and the lines after it
+// in the input block show it: 1 the keyword, 0 not, -1 not known without
+// the statement text.  The line, from char_ahead on, is the statement
+// text: a name after the keyword is skipped to the character D after it
+// (or D is char_now); D other than '(' decides at once; after '(' the
+// keyword stands when no '=' follows in the rest of the statement.
+int keyword_decided_in_line();
+
 // Each gives the position after what it skipped; a negative position is
 // no match.
 int skip_white_text(raw_text& r, int pos);

@@ -248,6 +248,10 @@ static bool keyword_in_context(int k) {
     modes.while_expected = false;
     return false;
   }
+  // Mostly the lookahead line shows the decision where it stands.
+  if (k != tok_DO) {
+    if (const int in_line = keyword_decided_in_line(); in_line >= 0) return in_line != 0;
+  }
   raw_text r = raw_text_ahead();
 
   // The deciding character D, and the position just after it.

@@ -177,6 +177,21 @@ TEST_F(KeywordTest, ParenthesesBeforeTheDecision) {
        "CALL id:S ( int:1 , int:2 )", false},
       {"      IF (X)\n     &  CALL S(1,\n     &  2)\n     &  (3:4) = 'AB'\n",
        "IF ( id:X ) id:CALLS ( int:1 , int:2 ) ( int:3 : int:4 ) = str:'AB", true},
+      // The name after the keyword ends its line, before a continuation
+      // line, an inline comment, a tab or text past column 72: the line
+      // alone does not show what follows it.
+      {"      CALL SUB\n     &(1) = 2\n", "id:CALLSUB ( int:1 ) = int:2", false},
+      {"      CALL SUB\nC     X = 1\n     &(1) = 2\n",
+       "id:CALLSUB ( int:1 ) = int:2", false},
+      {"      CALL SUB ! note\n     &(1) = 2\n", "id:CALLSUB ( int:1 ) = int:2",
+       false},
+      {"      CALL SUB\t\n     &(1) = 2\n", "id:CALLSUB ( int:1 ) = int:2", false},
+      {"      CALL SUB"
+       "                                                          X\n"
+       "     &(1) = 2\n",
+       "id:CALLSUB ( int:1 ) = int:2", false},
+      {"      CALL SUB\n      X = 1\n", "CALL id:SUB ; id:X = int:1", false},
+      {"      CALL SUB ! (1) = 2\n", "CALL id:SUB", false},
   };
   check_words(*this, cases, std::size(cases));
 }
