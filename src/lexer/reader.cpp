@@ -341,10 +341,88 @@ static bool parse_line_directive(const source_line& line) {
   return true;
 }
 
+// The characters that end the part of a line the short move may pass (a
+// tab, '!' or DEL) are looked for among its first STOP_SCAN characters.
+static constexpr int STOP_SCAN = 80;
+static constexpr int NO_STOP = STOP_SCAN;
+
+#if defined(__SSE2__)
+// As get_source_line, and `stop` is the index of the first tab, '!' or DEL
+// of the line, or NO_STOP when there is none among its first STOP_SCAN
+// characters (or -1 when not known).  The line feed and those characters
+// are found in one pass, sixteen characters at a time: the bytes read past
+// the end of the block stand in the room after it, and are not looked at.
+static bool get_source_line(source_line& line, int& stop) {
+  reader_window& w = window;
+  const size_t left = w.block_end - w.block_pos;
+  const char* const from = w.block + w.block_pos;
+  // A comment line needs no stops.
+  if (left == 0 || first_char_kinds[(unsigned char)*from] == FIRST_COMMENT) {
+    stop = -1;
+    return get_source_line(line);
+  }
+  const __m128i feed_char = _mm_set1_epi8('\n');
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i bang = _mm_set1_epi8('!');
+  const __m128i del = _mm_set1_epi8(char(EOS));
+  // The stops of the first sixteen characters that hold one, and where
+  // those begin.
+  unsigned stops_seen = 0;
+  size_t stops_at = 0;
+  for (size_t i = 0; i < size_t(STOP_SCAN); i += 16) {
+    if (i >= left) break;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i feed_bytes = _mm_cmpeq_epi8(v, feed_char);
+    const __m128i stop_bytes =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, bang)),
+                     _mm_cmpeq_epi8(v, del));
+    // Mostly none of them: one test passes the sixteen characters.
+    unsigned found = unsigned(_mm_movemask_epi8(_mm_or_si128(feed_bytes, stop_bytes)));
+    if (left - i < 16) found &= (1u << (left - i)) - 1;
+    if (found == 0) continue;
+    const unsigned feeds = found & unsigned(_mm_movemask_epi8(feed_bytes));
+    const unsigned stops = found & ~feeds;
+    if (stops_seen == 0 && stops != 0) {
+      stops_seen = stops;
+      stops_at = i;
+    }
+    if (feeds != 0) {
+      const size_t length = i + size_t(__builtin_ctz(feeds));
+      stop = NO_STOP;
+      if (stops_seen != 0) {
+        const size_t first = stops_at + size_t(__builtin_ctz(stops_seen));
+        if (first < length) stop = int(first);
+      }
+      w.block_pos += unsigned(length) + 1;
+      take_line(line, from, length);
+      return true;
+    }
+  }
+  stop = stops_seen != 0 ? int(stops_at) + __builtin_ctz(stops_seen) : NO_STOP;
+  if (left > size_t(STOP_SCAN)) {
+    if (const char* feed = static_cast<const char*>(
+            memchr(from + STOP_SCAN, '\n', left - size_t(STOP_SCAN)))) {
+      const size_t length = size_t(feed - from);
+      w.block_pos += unsigned(length) + 1;
+      take_line(line, from, length);
+      return true;
+    }
+  }
+  stop = -1;
+  return get_split_source_line(line);
+}
+#else
+static bool get_source_line(source_line& line, int& stop) {
+  stop = -1;
+  return get_source_line(line);
+}
+#endif
+
 // ---- Lines read ahead ---------------------------------------------------
 
 // The next line of the file: the first one queued, if any.
-static bool next_source_line(source_line& line) {
+static bool next_source_line(source_line& line, int& stop) {
+  stop = -1;
   // The queue is emptied once its last line is taken: a queue that is not
   // empty has a line at queue_head.
   if (!window.queued.empty()) {
@@ -358,7 +436,7 @@ static bool next_source_line(source_line& line) {
     return true;
   }
   if (window.queued_eof) return false;
-  return get_source_line(line);
+  return get_source_line(line, stop);
 }
 
 // Line `k` after the last one the window has taken (0 the first), read
@@ -717,13 +795,13 @@ static int first_fast_stop(const char* t, int end) {
 // The fast_end of `line` (see reader_window).  `plain`: the line has at
 // most 72 characters and no tab, so that no text of it stands past column
 // 72.
-static int fast_end_of(const source_line& line, bool& plain) {
+static int fast_end_of(const source_line& line, bool& plain, int stop) {
   const int limit = std::min({line.length, int(STANDARD_COLUMNS), opt::columns});
   if (limit <= 0) {
     plain = line.length == 0;
     return 0;
   }
-  int end = first_fast_stop(line.text, limit);
+  int end = stop >= 0 ? std::min(stop, limit) : first_fast_stop(line.text, limit);
   plain = end == line.length;
   if (end > int(MARK_COLUMN) - 1 && line.text[MARK_COLUMN - 1] == '0')
     end = int(MARK_COLUMN) - 1;
@@ -805,7 +883,8 @@ static void read_new_line(bool after_inline_comment) {
     window.fast_end = 0;
     window.move_end = 0;
     window.lookahead_plain = false;
-    if (!next_source_line(window.lookahead_line)) {
+    int stop;  // the first tab, '!' or DEL of the line, if known
+    if (!next_source_line(window.lookahead_line, stop)) {
       window.char_ahead = EOF;
       window.lookahead_printed = true;
       return;
@@ -845,7 +924,7 @@ static void read_new_line(bool after_inline_comment) {
       window.ahead_index = -1;
       window.continuation_count = 0;
     }
-    window.fast_end = fast_end_of(window.lookahead_line, window.lookahead_plain);
+    window.fast_end = fast_end_of(window.lookahead_line, window.lookahead_plain, stop);
     return;
   }
 }

@@ -218,10 +218,13 @@ TEST_F(ReaderTest, TabsCommentsAndDelAreSeenWhereverTheyStand) {
   // The plain text before a tab, a '!' or a DEL is passed by the short
   // moves: each of them is found at every position of the line, inside and
   // at the edges of the groups of characters compared at once, in a line
-  // read where it stands and in one gathered across two input blocks.
-  for (const bool split : {false, true}) {
+  // read where it stands (the first of the file, or one after it, found
+  // together with its line end) and in one gathered across two input
+  // blocks.
+  for (const int where : {0, 1, 2}) {
+    const bool split = where == 2;
     for (int at = 6; at < 72; at++) {
-      std::string before;
+      std::string before = where == 1 ? "      Y\n" : "";
       if (split) {
         // Comment lines up to a little before the end of the first block.
         auto comment = [&](size_t dashes) {
@@ -238,22 +241,22 @@ TEST_F(ReaderTest, TabsCommentsAndDelAreSeenWhereverTheyStand) {
         const auto chars = read_all(before + line + special + "B\n      Y\n");
         const delivered* b = find_char(chars, 'B');
         if (special == '!') {
-          EXPECT_EQ(b, nullptr) << at << " " << split;
+          EXPECT_EQ(b, nullptr) << at << " " << where;
           continue;
         }
         // B stands after the tab's stop, or after the DEL; past column 72
         // it is not read.
         const unsigned col = special == '\t' ? unsigned(at) / 8 * 8 + 9 : unsigned(at) + 2;
         if (col > 72) {
-          EXPECT_EQ(b, nullptr) << at << " " << split;
+          EXPECT_EQ(b, nullptr) << at << " " << where;
         } else {
-          ASSERT_NE(b, nullptr) << at << " " << split;
-          EXPECT_EQ(b->col, col) << int(special) << " " << at << " " << split;
+          ASSERT_NE(b, nullptr) << at << " " << where;
+          EXPECT_EQ(b->col, col) << int(special) << " " << at << " " << where;
         }
         const int want = special == '\t' ? '\t' : SOURCE_DEL;
         const delivered* s = find_char(chars, want);
-        ASSERT_NE(s, nullptr) << at << " " << split;
-        EXPECT_EQ(s->col, unsigned(at) + 1) << int(special) << " " << at << " " << split;
+        ASSERT_NE(s, nullptr) << at << " " << where;
+        EXPECT_EQ(s->col, unsigned(at) + 1) << int(special) << " " << at << " " << where;
       }
     }
   }
@@ -813,6 +816,44 @@ TEST_F(ReaderTest, LinesHeldByTheWindowOutliveTheirBlock) {
     EXPECT_EQ(int(file_warning_count), 1) << gap;
     EXPECT_NE(out.text().find(past), std::string::npos) << gap;
     EXPECT_NE(out.text().find("characters past 72 columns"), std::string::npos) << gap;
+  }
+}
+
+TEST_F(ReaderTest, LineEndsAndTabsFoundTogetherStopAtTheBlockEnd) {
+  // The line end and the first tab of a line are looked for together,
+  // sixteen characters at a time: a line that ends at every point just
+  // before the end of the block keeps its tab and its text, and a last
+  // line without a line feed in a short block after it is not ended by the
+  // line feeds and tabs that the first block left past the second one's
+  // end (nor read past that end).
+  const size_t block = size_t(1) << 16;
+  const std::string line = "      X=A\tB";
+  for (size_t gap = 0; gap < 40; gap++) {
+    std::string text;
+    for (int i = 0; i < 20; i++) text += "C\t\n";
+    while (text.size() + 200 < block) {
+      text += "C\t";
+      text.append(60, '-');
+      text += '\n';
+    }
+    const size_t dashes = block - gap - line.size() - 1 - text.size() - 2;
+    text += 'C';
+    text.append(dashes, '-');
+    text += '\n';
+    text += line;
+    text += '\n';
+    text.append(gap, '\n');
+    ASSERT_EQ(text.size(), block);
+    text += "      Z=2\n      Y=1";
+    const auto chars = read_all(text);
+    const delivered* tab = find_char(chars, '\t');
+    const delivered* b = find_char(chars, 'B');
+    ASSERT_TRUE(tab && b) << gap;
+    EXPECT_EQ(tab->col, 10u) << gap;
+    EXPECT_EQ(b->col, 17u) << gap;
+    const delivered* y = find_char(chars, 'Y');
+    ASSERT_NE(y, nullptr) << gap;
+    EXPECT_EQ(render({y, chars.data() + chars.size()}), "Y=1||") << gap;
   }
 }
 
