@@ -67,11 +67,16 @@ static void keep_lines_out_of_block(reader_window& w, const source_line* filling
     if (&w.queued[i] != filling) w.queued[i].keep();
 }
 
+// Counts the blocks read, so that what was seen in a block is known to be
+// there still.
+static unsigned long block_reads = 0;
+
 // Refills the block from the stream once all of it has been read; false
 // when the stream has ended.  A short read leaves nothing more to come.
 static bool refill_block(reader_window& w, const source_line* filling) {
   if (w.block_eof) return false;
   keep_lines_out_of_block(w, filling);
+  block_reads++;
   const size_t got = fread(w.block, 1, INPUT_BLOCK_SIZE, w.input);
   w.block_pos = 0;
   w.block_end = unsigned(got);
@@ -253,12 +258,19 @@ static constexpr auto first_char_kinds = [] {
   return {false, mark, mark_col};
 }
 
-static inline line_kind classify_line(const source_line& line, bool quiet = false) {
+// The kind of the line when its first characters decide it (then the full
+// tests would report nothing about it either): true, with the kind in
+// `kind`.
+static inline bool classify_line_quickly(const source_line& line, line_kind& kind) {
+  const auto decided = [&kind](line_kind k) {
+    kind = k;
+    return true;
+  };
   const char* const t = line.text;
   const int n = line.length;
   if (n > 0) {
     const unsigned char first = first_char_kinds[(unsigned char)t[0]];
-    if (first == FIRST_COMMENT) return {true, -1, 0};
+    if (first == FIRST_COMMENT) return decided({true, -1, 0});
     // Columns 1 to 5 of blanks and digits (a label field): column 6 is
     // the character at index 5.  A digit among them is no comment; a
     // mark in column 6 is no comment either ('!' there is a mark).
@@ -268,17 +280,24 @@ static inline line_kind classify_line(const source_line& line, bool quiet = fals
         first_char_kinds[(unsigned char)t[3]] == FIRST_LABEL &&
         first_char_kinds[(unsigned char)t[4]] == FIRST_LABEL) {
       const int c = (unsigned char)t[5];
-      if (!is_white(c)) return {false, c == '0' ? -1 : int(MARK_COLUMN) - 1, MARK_COLUMN};
-      if (memcmp(t, "     ", 5) != 0) return {false, -1, 0};
+      if (!is_white(c))
+        return decided({false, c == '0' ? -1 : int(MARK_COLUMN) - 1, MARK_COLUMN});
+      if (memcmp(t, "     ", 5) != 0) return decided({false, -1, 0});
       // Six blanks or more: the first character after them decides, when
       // it is plain (a '!' there, or other white space, is for the full
       // tests); a line of blanks is a comment line.
       const int i = first_nonblank(t, 6, n);
-      if (i == n) return {true, -1, 0};
+      if (i == n) return decided({true, -1, 0});
       if (c == ' ' && !is_white((unsigned char)t[i]) && t[i] != '!')
-        return {false, -1, 0};
+        return decided({false, -1, 0});
     }
   }
+  return false;
+}
+
+static inline line_kind classify_line(const source_line& line, bool quiet = false) {
+  line_kind kind;
+  if (classify_line_quickly(line, kind)) return kind;
   return classify_line_fully(line, quiet);
 }
 
@@ -420,9 +439,24 @@ static bool get_source_line(source_line& line, int& stop) {
 
 // ---- Lines read ahead ---------------------------------------------------
 
+// The last line that the look-ahead found where it stands in the block,
+// no comment line and decided by its first characters: when the window
+// reads it, it takes it from here, without looking for its end or at its
+// first characters again.
+static struct {
+  const char* block = nullptr;
+  unsigned long reading = 0;  // block_reads when it was found
+  unsigned pos = 0;           // where it stands in the block
+  unsigned next_pos = 0;      // where the line after it stands
+  int length = 0;             // as take_line keeps it
+  line_kind kind{};
+} line_seen;
+
 // The next line of the file: the first one queued, if any.
-static bool next_source_line(source_line& line, int& stop) {
+static bool next_source_line(source_line& line, int& stop, line_kind& kind,
+                             bool& kind_known) {
   stop = -1;
+  kind_known = false;
   // The queue is emptied once its last line is taken: a queue that is not
   // empty has a line at queue_head.
   if (!window.queued.empty()) {
@@ -436,6 +470,16 @@ static bool next_source_line(source_line& line, int& stop) {
     return true;
   }
   if (window.queued_eof) return false;
+  reader_window& w = window;
+  if (line_seen.pos == w.block_pos && line_seen.block == w.block &&
+      line_seen.reading == block_reads && w.block_pos < w.block_end) {
+    line.text = w.block + w.block_pos;
+    line.length = line_seen.length;
+    w.block_pos = line_seen.next_pos;
+    kind = line_seen.kind;
+    kind_known = true;
+    return true;
+  }
   return get_source_line(line, stop);
 }
 
@@ -664,8 +708,14 @@ struct line_in_block {
     const size_t length = size_t(feed - from);
     pos += unsigned(length) + 1;
     take_line(probe, from, length);
-    const line_kind kind = classify_line(probe, true);
-    if (kind.comment) continue;
+    line_kind kind;
+    if (!classify_line_quickly(probe, kind)) {
+      kind = classify_line_fully(probe, true);
+      if (kind.comment) continue;
+    } else {
+      if (kind.comment) continue;
+      line_seen = {w.block, block_reads, unsigned(from - w.block), pos, probe.length, kind};
+    }
     line = {from, length, kind};
     return true;
   }
@@ -884,7 +934,9 @@ static void read_new_line(bool after_inline_comment) {
     window.move_end = 0;
     window.lookahead_plain = false;
     int stop;  // the first tab, '!' or DEL of the line, if known
-    if (!next_source_line(window.lookahead_line, stop)) {
+    line_kind kind;
+    bool kind_known;
+    if (!next_source_line(window.lookahead_line, stop, kind, kind_known)) {
       window.char_ahead = EOF;
       window.lookahead_printed = true;
       return;
@@ -894,7 +946,7 @@ static void read_new_line(bool after_inline_comment) {
 
     line_counts.total_line_count++;
     window.previous_was_comment = window.lookahead_is_comment;
-    const line_kind kind = classify_line(window.lookahead_line);
+    if (!kind_known) kind = classify_line(window.lookahead_line);
     window.lookahead_is_comment = kind.comment;
     if (kind.comment) continue;
 

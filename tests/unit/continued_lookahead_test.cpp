@@ -197,4 +197,35 @@ TEST_F(ContinuedLookahead, EqualsSignPastTheEndOfABlock) {
   }
 }
 
+// A line the look-ahead found in one input block is not taken for the
+// line that stands at the same place in the next block: CALL S(1, is
+// decided by its continuation line, and every line of the next block is
+// read for what it is.
+TEST_F(ContinuedLookahead, LineSeenAheadStaysInItsBlock) {
+  const size_t block = size_t(1) << 16;
+  std::string text = "      CALL S(1,\n     &  2)  = 3\n";
+  const std::string line = "      X = 12345\n";
+  ASSERT_EQ(text.size(), 2 * line.size());
+  const size_t lines = 2 * block / line.size();
+  for (size_t i = 2; i < lines; i++) text += line;
+  const std::string got = words(text);
+  const std::string first = "id:CALLS ( int:1 , int:2 ) = int:3";
+  EXPECT_EQ(got.substr(0, first.size()), first);
+  size_t xs = 0;
+  for (size_t at = 0; (at = got.find("; id:X = int:12345", at)) != std::string::npos; at++) xs++;
+  EXPECT_EQ(xs, lines - 2);
+}
+
+// The lines the look-ahead passes report, when the window reaches them,
+// what the full tests of a line find: a DEC tab continuation mark, on the
+// line after CALL S(1, which the look-ahead passes to the next statement.
+TEST_F(ContinuedLookahead, LineSeenAheadStillReports) {
+  opt::source |= opt::SOURCE_DEC_TAB;
+  opt::f77_dec_tab = true;
+  ListCapture out;
+  EXPECT_EQ(words("\tCALL S(1,\n\t1  2)\n\tX = 1\n"),
+            "CALL id:S ( int:1 , int:2 ) ; id:X = int:1");
+  EXPECT_NE(out.text().find("near line 2 col 7"), std::string::npos) << out.text();
+}
+
 }  // namespace
