@@ -3,7 +3,10 @@
 // reader's window.  Every scanner works on the statement text the reader
 // builds from the position of char_ahead on (its continuation lines
 // joined), and asks for the next line of it only when it reaches the end of
-// what has been read; the text is built once per statement.
+// what has been read; the text is built once per statement.  Most keyword
+// decisions need no text: keyword_decided_in_line reads a lookahead line
+// that is plain text to its end where it stands, and the lines after it
+// where they stand in the input block.
 
 #include <cstring>
 #include <vector>
