@@ -326,7 +326,9 @@ TEST_F(ReaderTest, CommentRunsReadTheSameWithAndWithoutAListing) {
     EXPECT_EQ(counts[0][1], counts[1][1]) << text.substr(0, 80);
     EXPECT_EQ(messages[0], messages[1]) << text.substr(0, 80);
   }
-  // The last statement of the long runs stands after them, numbered on.
+  // The last statement of the long runs stands after them, numbered on
+  // (read without the listing, which would leave lines to print).
+  opt::list = false;
   const auto chars = read_all(texts[3]);
   const delivered* y = find_char(chars, 'Y');
   ASSERT_NE(y, nullptr);
