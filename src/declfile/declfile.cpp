@@ -456,8 +456,11 @@ void emit_type_statements(local_entry* const* entries, int n, const char* title)
     const int t = effective_type(entries[i]);
     if (is_data_type(t)) by_type[end[t]++] = entries[i];
   }
+  // A type with no entries writes nothing: every statement before it has
+  // ended its line.
   for (int t : type_order)
-    emit_statements(by_type + begin[t], end[t] - begin[t], t, nullptr, &title);
+    if (end[t] > begin[t])
+      emit_statements(by_type + begin[t], end[t] - begin[t], t, nullptr, &title);
 }
 
 // Every member of a common block or namelist group after END, in source
