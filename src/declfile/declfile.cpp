@@ -10,6 +10,7 @@
 
 #include "base/options.h"
 #include "base/run.h"
+#include "base/text_out.h"
 #include "symtab/intrinsic.h"
 #include "symtab/symtab.h"
 #include "symtab/types.h"
@@ -106,20 +107,6 @@ std::string name_text(const char* s) {
   return cased(s, bit(opt::MAKEDCLS_VARIABLES_LOWERCASE));
 }
 
-// The length written after the type name of a type statement for entry e
-// of type t and size s (empty for none).
-std::string size_text(int t, int32_t s, const local_entry* e) {
-  if (t == 0 || !e) return "";
-  if ((e->size_adjustable && t == TYPE_CHARACTER) || s == SIZE_ASSUMED)
-    return "*(*)";
-  if (e->size_expression && t == TYPE_CHARACTER) {
-    const char* len = effective_size_text(e);
-    if (len) return capped(std::string("*").append(name_text(len)));
-  }
-  if (s > 0 && s != standard_size_of[t]) return std::string("*").append(std::to_string(s));
-  return "";
-}
-
 // Appends name_text(s) to `out`.
 void append_name_text(std::string& out, const char* s) {
   if (!bit(opt::MAKEDCLS_VARIABLES_LOWERCASE)) {
@@ -127,6 +114,31 @@ void append_name_text(std::string& out, const char* s) {
     return;
   }
   out.append(cased(s, true));
+}
+
+// The length written after the type name of a type statement for entry e
+// of type t and size s (empty for none), in `out`.
+void size_text(std::string& out, int t, int32_t s, const local_entry* e) {
+  out.clear();
+  if (t == 0 || !e) return;
+  if ((e->size_adjustable && t == TYPE_CHARACTER) || s == SIZE_ASSUMED) {
+    out.assign("*(*)", 4);
+    return;
+  }
+  if (e->size_expression && t == TYPE_CHARACTER) {
+    if (const char* len = effective_size_text(e)) {
+      out.push_back('*');
+      append_name_text(out, len);
+      if (out.size() > TEXT_LIMIT) out.resize(TEXT_LIMIT);
+      return;
+    }
+  }
+  if (s > 0 && s != standard_size_of[t]) {
+    char digits[24];
+    const int n = unsigned_digits(digits, static_cast<unsigned long>(s));
+    out.push_back('*');
+    out.append(digits + sizeof digits - n, size_t(n));
+  }
 }
 
 // The name and, for an array written with its bounds, "(" the bound texts
@@ -412,7 +424,12 @@ void emit_statements(local_entry* const* entries, int n, int t, const char* k,
     if (t != 0 && et != t) continue;
     if (!k && !is_data_type(et)) continue;
     const int32_t s = effective_size(e);
-    const std::string length = k ? "" : size_text(et, s, e);
+    // Kept from entry to entry, so that its storage is reused.
+    static std::string length;
+    if (k)
+      length.clear();
+    else
+      size_text(length, et, s, e);
     if (w.line_open &&
         (s != w.size || (!k && (et != w.type || length != w.size_text))))
       end_line();
