@@ -1,6 +1,7 @@
 #include "modcheck/modcheck.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "base/options.h"
 #include "base/run.h"
@@ -163,6 +164,42 @@ constexpr usage_list usage_lists[] = {
      "Variables may be used before set"},
 };
 
+// The entries of `work` each usage list shows, list by list in the order
+// of usage_lists, each in the order of `work`.
+local_entry* listed[LOCSYMTABSZ];
+signed char list_of[LOCSYMTABSZ];
+
+// The usage lists asked for of the first n entries of `work`.  An entry has
+// one pattern, so it is in one list at most: the entries are sorted into
+// their lists in one pass, and a list none is in prints nothing.
+void print_usage_lists(const unit_view& u, int n) {
+  constexpr int lists = int(std::size(usage_lists));
+  int count[lists] = {};
+  for (int i = 0; i < n; i++) {
+    const int pattern = usage_pattern(work[i]);
+    list_of[i] = -1;
+    for (int l = 0; l < lists; l++)
+      if (usage_lists[l].pattern == pattern &&
+          (opt::usage_locals & usage_lists[l].setting) &&
+          listed_in_usage(work[i], pattern)) {
+        list_of[i] = static_cast<signed char>(l);
+        count[l]++;
+      }
+  }
+  int begin[lists];
+  int end[lists];
+  for (int l = 0, at = 0; l < lists; l++) {
+    begin[l] = end[l] = at;
+    at += count[l];
+  }
+  for (int i = 0; i < n; i++)
+    if (list_of[i] >= 0) listed[end[list_of[i]]++] = work[i];
+  for (int l = 0; l < lists; l++)
+    if (end[l] > begin[l])
+      print_usage_list(listed + begin[l], end[l] - begin[l],
+                       usage_lists[l].pattern, usage_lists[l].title, u.name);
+}
+
 void variables(unit_view& u) {
   if (!opt::symtab && opt::usage_locals == 0) return;
   const bool check_pure = u.is_function && opt::pure;
@@ -207,9 +244,7 @@ void variables(unit_view& u) {
   const bool spaced = opt::symtab || opt::list;
   if (opt::usage_locals != 0) {
     if (spaced) fputs("\n", list_stream);
-    for (const usage_list& list : usage_lists)
-      if (opt::usage_locals & list.setting)
-        print_usage_list(work, n, list.pattern, list.title, u.name);
+    print_usage_lists(u, n);
   }
   if (spaced) fputs("\n", list_stream);
 }
