@@ -376,9 +376,9 @@ namespace {
 
 // The order of strcmp, compared in line: the names are short, and most
 // differ in their first characters.
-bool name_before(const local_entry* a, const local_entry* b) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(a->name);
-  const unsigned char* q = reinterpret_cast<const unsigned char*>(b->name);
+bool name_before_from(const char* a, const char* b) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(a);
+  const unsigned char* q = reinterpret_cast<const unsigned char*>(b);
   while (*p != 0 && *p == *q) {
     ++p;
     ++q;
@@ -386,19 +386,79 @@ bool name_before(const local_entry* a, const local_entry* b) {
   return *p < *q;
 }
 
+bool name_before(const local_entry* a, const local_entry* b) {
+  return name_before_from(a->name, b->name);
+}
+
+// A name's first eight characters as one number whose order is strcmp's
+// order of them, a shorter name padded with zero bytes.
+struct keyed_entry {
+  uint64_t key;
+  local_entry* entry;
+};
+
+keyed_entry keyed(local_entry* e) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(e->name);
+  uint64_t key = 0;
+  int i = 0;
+  for (; i < 8 && p[i] != 0; i++) key = key << 8 | p[i];
+  if (i > 0) key <<= 8 * (8 - i);
+  return {key, e};
+}
+
+// Equal keys with a last byte of zero are equal names shorter than eight
+// characters; with another last byte the names go on and their rest decides.
+bool keyed_before(const keyed_entry& a, const keyed_entry& b) {
+  if (a.key != b.key) return a.key < b.key;
+  return (a.key & 0xff) != 0 && name_before_from(a.entry->name + 8, b.entry->name + 8);
+}
+
+void insertion_sort(keyed_entry* a, int n) {
+  for (int i = 1; i < n; i++) {
+    const keyed_entry e = a[i];
+    int j = i;
+    for (; j > 0 && keyed_before(e, a[j - 1]); j--) a[j] = a[j - 1];
+    a[j] = e;
+  }
+}
+
+keyed_entry keyed_work[2][LOCSYMTABSZ];
+
 }  // namespace
 
-// A stable sort: equal names keep their order.  The short lists most units
-// have are sorted by insertion, without the buffer of a merge.
+// A stable sort: equal names keep their order.  Each name is compared by
+// the number its first eight characters make, put beside it once.  Runs of
+// 16 are sorted by insertion and then merged, in two buffers kept from one
+// sort to the next.
 void sort_by_name(local_entry** entries, int n) {
-  if (n > 24) {
+  if (n <= 24) {
+    for (int i = 1; i < n; i++) {
+      local_entry* e = entries[i];
+      int j = i;
+      for (; j > 0 && name_before(e, entries[j - 1]); j--) entries[j] = entries[j - 1];
+      entries[j] = e;
+    }
+    return;
+  }
+  if (n > LOCSYMTABSZ) {
     std::stable_sort(entries, entries + n, name_before);
     return;
   }
-  for (int i = 1; i < n; i++) {
-    local_entry* e = entries[i];
-    int j = i;
-    for (; j > 0 && name_before(e, entries[j - 1]); j--) entries[j] = entries[j - 1];
-    entries[j] = e;
+  keyed_entry* from = keyed_work[0];
+  keyed_entry* to = keyed_work[1];
+  for (int i = 0; i < n; i++) from[i] = keyed(entries[i]);
+  constexpr int RUN = 16;
+  for (int lo = 0; lo < n; lo += RUN) insertion_sort(from + lo, std::min(RUN, n - lo));
+  for (int width = RUN; width < n; width *= 2) {
+    for (int lo = 0; lo < n; lo += 2 * width) {
+      const int mid = std::min(lo + width, n);
+      const int hi = std::min(lo + 2 * width, n);
+      int i = lo, j = mid, k = lo;
+      while (i < mid && j < hi) to[k++] = keyed_before(from[j], from[i]) ? from[j++] : from[i++];
+      while (i < mid) to[k++] = from[i++];
+      while (j < hi) to[k++] = from[j++];
+    }
+    std::swap(from, to);
   }
+  for (int i = 0; i < n; i++) entries[i] = from[i].entry;
 }

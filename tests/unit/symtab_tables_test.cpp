@@ -430,17 +430,22 @@ TEST_F(SymtabTest, FullHashTableStopsTheRun) {
 
 // The order is strcmp's, bytes compared as unsigned, a name before the
 // longer names it begins; entries of equal names keep their order.  Short
-// lists and long ones (each name three times) are sorted alike.
+// lists and long ones (each name three times, or often enough for several
+// rounds of merging with a short last run) are sorted alike.  Names that
+// agree in their first eight characters, or end there, are ordered by the
+// rest.
 TEST(SortByName, OrderOfStrcmpAndStableForEqualNames) {
   const std::vector<const char*> names = {
       "AB", "A",  "ABC", "B",   "A1",   "AB", "$X", "_Y",    "Z9",
       "A",  "ZZ", "AB1", "\x80", "AB",  "a",  "X_", "ABCDEFGHIJKL",
-      "ABCDEFGHIJKM", "ABCDEFGHIJK"};
-  for (const int copies : {1, 3}) {
+      "ABCDEFGHIJKM", "ABCDEFGHIJK", "ABCDEFGH", "ABCDEFGH\x80", "ABCDEFG",
+      "ABCDEFGH1", "ABCDEFGI", "ABCDEFGH0Z", "ABCDEFGH"};
+  for (const int copies : {1, 3, 23}) {
     std::vector<local_entry> entries(names.size() * size_t(copies));
     for (size_t i = 0; i < entries.size(); i++) entries[i].name = names[i % names.size()];
     std::vector<local_entry*> sorted, expected;
     for (auto& e : entries) sorted.push_back(&e);
+    if (copies > 3) std::shuffle(sorted.begin(), sorted.end(), std::mt19937(7));
     expected = sorted;
     std::stable_sort(expected.begin(), expected.end(),
                      [](const local_entry* a, const local_entry* b) {
