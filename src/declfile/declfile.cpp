@@ -37,9 +37,43 @@ bool is_data_type(int t) { return t >= TYPE_INTEGER && t <= TYPE_CHARACTER; }
 
 enum class statement_kind { type, keyword, common, namelist, parameter };
 
+// The unit's declarations, gathered and written at its end.  The room
+// grows only when a piece does not fit, so a piece is a copy in line.
+class unit_text {
+ public:
+  void put(char c) { *room(1) = c; }
+  void put(const char* s, size_t n) {
+    if (n > 0) std::memcpy(room(n), s, n);
+  }
+  void put(std::string_view s) { put(s.data(), s.size()); }
+  void put_spaces(size_t n) {
+    if (n > 0) std::memset(room(n), ' ', n);
+  }
+  const char* data() const { return storage_.data(); }
+  size_t size() const { return used_; }
+  void clear() { used_ = 0; }
+
+ private:
+  [[gnu::always_inline]] char* room(size_t n) {
+    if (storage_.size() - used_ < n) grow(n);
+    char* p = storage_.data() + used_;
+    used_ += n;
+    return p;
+  }
+  [[gnu::noinline]] void grow(size_t n) {
+    const size_t want = used_ + n;
+    size_t size = storage_.size() < 4096 ? 4096 : storage_.size();
+    while (size < want) size *= 2;
+    storage_.resize(size);
+  }
+
+  std::string storage_;  // its size is the room; the text is its first used_
+  size_t used_ = 0;
+};
+
 // The output position and the statement being written.
 struct writer_state {
-  std::string* out = nullptr;  // the unit's declarations, written at its end
+  unit_text* out = nullptr;  // the unit's declarations, written at its end
   char comment = 'C';
   int col = 0;  // column reached on the current line
   bool line_open = false;
@@ -166,7 +200,7 @@ const std::string& item_text(const local_entry* e) {
 // ---- Lines -----------------------------------------------------------------
 
 void put(std::string_view s) {
-  w.out->append(s.data(), s.size());
+  w.out->put(s);
   w.col += int(s.size());
 }
 // Keyword k, or name s, in the case the settings ask for.
@@ -183,39 +217,40 @@ void put_name(const char* s) {
     put(s ? s : "");
 }
 void put_char(char c) {
-  w.out->push_back(c);
+  w.out->put(c);
   w.col++;
 }
 void put_blanks(int n) {
-  w.out->append(size_t(n), ' ');
+  w.out->put_spaces(size_t(n));
   w.col += n;
 }
 void blanks_to(int c) {
   if (w.col >= c) return;
-  w.out->append(size_t(c - w.col), ' ');
+  w.out->put_spaces(size_t(c - w.col));
   w.col = c;
 }
 void end_line() {
   if (!w.line_open) return;
-  w.out->push_back('\n');
+  w.out->put('\n');
   w.col = 0;
   w.line_open = false;
 }
 // Ends the open line, if any, and begins a continuation line: five blanks
 // and the mark "x" in column 6.
 void continuation_line() {
-  w.out->append(w.line_open ? "\n     x" : "     x");
+  if (w.line_open) w.out->put('\n');
+  w.out->put("     x", 6);
   w.col = STATEMENT_START;
   w.line_open = true;
 }
 void comment_line() {
-  w.out->push_back(w.comment);
-  w.out->push_back('\n');
+  w.out->put(w.comment);
+  w.out->put('\n');
 }
 
 void write_header() {
   if (!w.header_pending) return;
-  w.out->append(w.header);
+  w.out->put(w.header);
   w.header_pending = false;
   w.header_written = true;
 }
@@ -223,10 +258,12 @@ void write_header() {
 // A section title, once: the slot is emptied when written.
 void write_title(const char** title) {
   if (!title || !*title) return;
-  w.out->push_back(w.comment);
-  w.out->append("     ").append(*title).push_back('\n');
-  w.out->push_back(w.comment);
-  w.out->push_back('\n');
+  w.out->put(w.comment);
+  w.out->put("     ", 5);
+  w.out->put(std::string_view(*title));
+  w.out->put('\n');
+  w.out->put(w.comment);
+  w.out->put('\n');
   *title = nullptr;
 }
 
@@ -613,7 +650,7 @@ void generate_declarations(int unit_slot) {
   if (opt::makedcls == 0) return;
   if (!declaration_stream) declaration_stream = stdout;
   // Kept from unit to unit, so that its storage is reused.
-  static std::string text;
+  static unit_text text;
   text.clear();
   w = writer_state{};
   w.out = &text;
@@ -709,11 +746,13 @@ void generate_declarations(int unit_slot) {
 
   if (w.header_written) {
     // "%c====>End Module   %-8s   File %-12s\n"
-    text.push_back(w.comment);
-    append_module_and_file(text.append("====>End Module   "), unit_name, file);
-    text.push_back('\n');
+    header.clear();
+    header.push_back(w.comment);
+    append_module_and_file(header.append("====>End Module   "), unit_name, file);
+    header.push_back('\n');
+    text.put(header);
   }
-  if (!text.empty()) {
+  if (text.size() > 0) {
     fwrite(text.data(), 1, text.size(), declaration_stream);
     declarations_written = true;
   }
