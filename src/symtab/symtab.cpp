@@ -426,10 +426,11 @@ keyed_entry keyed_work[2][LOCSYMTABSZ];
 
 }  // namespace
 
-// A stable sort: equal names keep their order.  Each name is compared by
-// the number its first eight characters make, put beside it once.  Runs of
-// 16 are sorted by insertion and then merged, in two buffers kept from one
-// sort to the next.
+// A stable sort: equal names keep their order.  The short lists most units
+// have are sorted by insertion on the names.  In a longer list each name is
+// compared by the number its first eight characters make, put beside it
+// once: runs of 16 are sorted by insertion and then merged, in two buffers
+// kept from one sort to the next.
 void sort_by_name(local_entry** entries, int n) {
   if (n <= 24) {
     for (int i = 1; i < n; i++) {
