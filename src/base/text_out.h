@@ -102,20 +102,22 @@ class text_buffer {
   }
   std::string text() const { return std::string(storage_.data(), used_); }
   size_t size() const { return used_; }
+  void clear() { used_ = 0; }
   // Room for n more characters at the end, for the caller to fill in; the
   // last m of them can be given back with unput(m).
   char* extend(size_t n) { return room(n); }
   void unput(size_t m) { used_ -= m; }
 
  private:
-  // The next n characters of the text, to be filled in.
-  char* room(size_t n) {
+  // The next n characters of the text, to be filled in: in line, so that a
+  // piece is a copy where it is put; growing is out of line.
+  [[gnu::always_inline]] char* room(size_t n) {
     if (storage_.size() - used_ < n) grow(n);
     char* p = storage_.data() + used_;
     used_ += n;
     return p;
   }
-  void grow(size_t n) {
+  [[gnu::noinline]] void grow(size_t n) {
     const size_t want = used_ + n;
     size_t size = storage_.size() < 256 ? 256 : storage_.size();
     while (size < want) size *= 2;

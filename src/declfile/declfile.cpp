@@ -37,43 +37,9 @@ bool is_data_type(int t) { return t >= TYPE_INTEGER && t <= TYPE_CHARACTER; }
 
 enum class statement_kind { type, keyword, common, namelist, parameter };
 
-// The unit's declarations, gathered and written at its end.  The room
-// grows only when a piece does not fit, so a piece is a copy in line.
-class unit_text {
- public:
-  void put(char c) { *room(1) = c; }
-  void put(const char* s, size_t n) {
-    if (n > 0) std::memcpy(room(n), s, n);
-  }
-  void put(std::string_view s) { put(s.data(), s.size()); }
-  void put_spaces(size_t n) {
-    if (n > 0) std::memset(room(n), ' ', n);
-  }
-  const char* data() const { return storage_.data(); }
-  size_t size() const { return used_; }
-  void clear() { used_ = 0; }
-
- private:
-  [[gnu::always_inline]] char* room(size_t n) {
-    if (storage_.size() - used_ < n) grow(n);
-    char* p = storage_.data() + used_;
-    used_ += n;
-    return p;
-  }
-  [[gnu::noinline]] void grow(size_t n) {
-    const size_t want = used_ + n;
-    size_t size = storage_.size() < 4096 ? 4096 : storage_.size();
-    while (size < want) size *= 2;
-    storage_.resize(size);
-  }
-
-  std::string storage_;  // its size is the room; the text is its first used_
-  size_t used_ = 0;
-};
-
 // The output position and the statement being written.
 struct writer_state {
-  unit_text* out = nullptr;  // the unit's declarations, written at its end
+  text_buffer* out = nullptr;  // the unit's declarations, written at its end
   char comment = 'C';
   int col = 0;  // column reached on the current line
   bool line_open = false;
@@ -221,12 +187,12 @@ void put_char(char c) {
   w.col++;
 }
 void put_blanks(int n) {
-  w.out->put_spaces(size_t(n));
+  w.out->put_spaces(n);
   w.col += n;
 }
 void blanks_to(int c) {
   if (w.col >= c) return;
-  w.out->put_spaces(size_t(c - w.col));
+  w.out->put_spaces(c - w.col);
   w.col = c;
 }
 void end_line() {
@@ -700,7 +666,7 @@ void generate_declarations(int unit_slot) {
   if (opt::makedcls == 0) return;
   if (!declaration_stream) declaration_stream = stdout;
   // Kept from unit to unit, so that its storage is reused.
-  static unit_text text;
+  static text_buffer text;
   text.clear();
   w = writer_state{};
   w.out = &text;
@@ -803,7 +769,7 @@ void generate_declarations(int unit_slot) {
     text.put(header);
   }
   if (text.size() > 0) {
-    fwrite(text.data(), 1, text.size(), declaration_stream);
+    text.write_to(declaration_stream);
     declarations_written = true;
   }
 }
