@@ -319,10 +319,10 @@ int item_target(bool first) {
   return first ? (w.col - 14) / 13 * 13 + 26 : (w.col - 12) / 13 * 13 + 26;
 }
 
-// Moves to where the next item of the open statement, of `length`
-// characters, begins on the grid, going on in a continuation line or in a
-// new statement when the line is full.
-void position_item(int length) {
+// Places one item of the open statement on the grid, going on in a
+// continuation line or in a new statement when the line is full.
+void place_item(std::string_view text) {
+  const int length = int(text.size());
   int target = item_target(w.items == 0);
   if (target + length > LINE_LIMIT) {
     const bool first = w.items == 0;
@@ -349,58 +349,8 @@ void position_item(int length) {
   }
   if (w.items > 0) put(", ");
   blanks_to(target);
-  w.items++;
-}
-
-// Places one item of the open statement on the grid.
-void place_item(std::string_view text) {
-  position_item(int(text.size()));
   put_splitting(text);
-}
-
-// The length of the item text of e (whose name has length_of_name
-// characters) with or without its bounds, before the cut to TEXT_LIMIT (the
-// case does not change it).
-size_t item_length(const local_entry* e, size_t length_of_name, bool with_bounds) {
-  size_t n = length_of_name;
-  if (with_bounds) {
-    const int dims = shape_dims(e->info.shape);
-    n += 1 + size_t(dims);  // the parentheses and the commas between
-    for (int i = 0; i < dims; i++) {
-      const char* b = e->text_ref.dim_texts[i];
-      n += b ? std::strlen(b) : 1;
-    }
-  }
-  return n;
-}
-
-// Places item_text(e): written where it stands when the line holds it and
-// no case is changed, else made whole and put as place_item puts it.
-void place_entry_item(const local_entry* e) {
-  const bool with_bounds = e->is_array && !bit(opt::MAKEDCLS_NO_ARRAY_DIMENSIONS) &&
-                           e->text_ref.dim_texts;
-  const size_t length_of_name = e->name ? std::strlen(e->name) : 0;
-  const size_t length = item_length(e, length_of_name, with_bounds);
-  if (length > TEXT_LIMIT || bit(opt::MAKEDCLS_VARIABLES_LOWERCASE)) {
-    place_item(item_text(e));
-    return;
-  }
-  position_item(int(length));
-  if (w.col + int(length) > LINE_LIMIT) {
-    put_splitting(item_text(e));
-    return;
-  }
-  put(std::string_view(e->name ? e->name : "", length_of_name));
-  if (with_bounds) {
-    const int dims = shape_dims(e->info.shape);
-    put_char('(');
-    for (int i = 0; i < dims; i++) {
-      if (i > 0) put_char(',');
-      const char* b = e->text_ref.dim_texts[i];
-      put(b ? b : "*");
-    }
-    put_char(')');
-  }
+  w.items++;
 }
 
 // The value text of a PARAMETER statement, written from the current column
@@ -495,7 +445,7 @@ void emit_statements(local_entry* const* entries, int n, int t, const char* k,
         begin_statement(statement_kind::type, et, nullptr, s, length);
       any = true;
     }
-    place_entry_item(e);
+    place_item(item_text(e));
     if (e->is_parameter) {
       end_line();
       emit_parameter_statement(e);
