@@ -7,6 +7,15 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+// Of sixteen characters, those that end the part of a line the window's
+// short move may pass: a tab, '!' or DEL.
+static inline __m128i stop_bytes_of(__m128i v) {
+  const __m128i tab = _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'));
+  const __m128i bang = _mm_cmpeq_epi8(v, _mm_set1_epi8('!'));
+  const __m128i del = _mm_cmpeq_epi8(v, _mm_set1_epi8(char(EOS)));
+  return _mm_or_si128(_mm_or_si128(tab, bang), del);
+}
 #endif
 
 #include "diag/diag.h"
@@ -381,9 +390,6 @@ static bool get_source_line(source_line& line, int& stop) {
     return get_source_line(line);
   }
   const __m128i feed_char = _mm_set1_epi8('\n');
-  const __m128i tab = _mm_set1_epi8('\t');
-  const __m128i bang = _mm_set1_epi8('!');
-  const __m128i del = _mm_set1_epi8(char(EOS));
   // The stops of the first sixteen characters that hold one, and where
   // those begin.
   unsigned stops_seen = 0;
@@ -392,9 +398,7 @@ static bool get_source_line(source_line& line, int& stop) {
     if (i >= left) break;
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
     const __m128i feed_bytes = _mm_cmpeq_epi8(v, feed_char);
-    const __m128i stop_bytes =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, bang)),
-                     _mm_cmpeq_epi8(v, del));
+    const __m128i stop_bytes = stop_bytes_of(v);
     // Mostly none of them: one test passes the sixteen characters.
     unsigned found = unsigned(_mm_movemask_epi8(_mm_or_si128(feed_bytes, stop_bytes)));
     if (left - i < 16) found &= (1u << (left - i)) - 1;
@@ -818,15 +822,9 @@ bool extend_statement_text(statement_text& t) {
 // (which has room after its end for them) or in the line's own room.
 #if defined(__SSE2__)
 static int first_fast_stop(const char* t, int end) {
-  const __m128i tab = _mm_set1_epi8('\t');
-  const __m128i bang = _mm_set1_epi8('!');
-  const __m128i del = _mm_set1_epi8(char(EOS));
   for (int i = 0; i < end; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
-    const __m128i hit = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, bang)),
-        _mm_cmpeq_epi8(v, del));
-    if (const unsigned mask = unsigned(_mm_movemask_epi8(hit)); mask != 0)
+    if (const unsigned mask = unsigned(_mm_movemask_epi8(stop_bytes_of(v))); mask != 0)
       return std::min(i + __builtin_ctz(mask), end);
   }
   return end;

@@ -164,27 +164,33 @@ constexpr usage_list usage_lists[] = {
      "Variables may be used before set"},
 };
 
+constexpr int usage_list_count = int(std::size(usage_lists));
+
+// The index in usage_lists of the list asked for that shows entry e, or -1.
+// An entry has one pattern, so it is in one list at most.
+int usage_list_of(const local_entry* e) {
+  const int pattern = usage_pattern(e);
+  for (int l = 0; l < usage_list_count; l++)
+    if (usage_lists[l].pattern == pattern && (opt::usage_locals & usage_lists[l].setting))
+      return listed_in_usage(e, pattern) ? l : -1;
+  return -1;
+}
+
 // The entries of `work` each usage list shows, list by list in the order
 // of usage_lists, each in the order of `work`.
 local_entry* listed[LOCSYMTABSZ];
 signed char list_of[LOCSYMTABSZ];
 
-// The usage lists asked for of the first n entries of `work`.  An entry has
-// one pattern, so it is in one list at most: the entries are sorted into
-// their lists in one pass, and a list none is in prints nothing.
+// The usage lists asked for of the first n entries of `work`: the entries
+// are sorted into their lists in one pass, and a list none is in prints
+// nothing.
 void print_usage_lists(const unit_view& u, int n) {
-  constexpr int lists = int(std::size(usage_lists));
+  constexpr int lists = usage_list_count;
   int count[lists] = {};
   for (int i = 0; i < n; i++) {
-    const int pattern = usage_pattern(work[i]);
-    list_of[i] = -1;
-    for (int l = 0; l < lists; l++)
-      if (usage_lists[l].pattern == pattern &&
-          (opt::usage_locals & usage_lists[l].setting) &&
-          listed_in_usage(work[i], pattern)) {
-        list_of[i] = static_cast<signed char>(l);
-        count[l]++;
-      }
+    const int l = usage_list_of(work[i]);
+    list_of[i] = static_cast<signed char>(l);
+    if (l >= 0) count[l]++;
   }
   int begin[lists];
   int end[lists];
@@ -221,13 +227,8 @@ void variables(unit_view& u) {
   // rest are dropped before the sort, which keeps the order of those left.
   if (!opt::symtab) {
     int kept = 0;
-    for (int i = 0; i < n; i++) {
-      const int pattern = usage_pattern(work[i]);
-      for (const usage_list& list : usage_lists)
-        if (list.pattern == pattern && (opt::usage_locals & list.setting) &&
-            listed_in_usage(work[i], pattern))
-          work[kept++] = work[i];
-    }
+    for (int i = 0; i < n; i++)
+      if (usage_list_of(work[i]) >= 0) work[kept++] = work[i];
     n = kept;
   }
   sort_by_name(work, n);

@@ -224,10 +224,16 @@ bool types_may_differ(const arg_item& d, const arg_item& a) {
 bool shapes_may_differ(const arg_item& d, const arg_item& a) {
   return d.is_array || whole_array(a);
 }
-// A dummy that is modified, or read before it is set, against an actual
-// that cannot take a value, or has none.
+// A dummy that is modified against an actual that cannot take a value, and
+// one read before it is set against an actual that has none.
+bool modified_against(const arg_item& d, const arg_item& a) {
+  return d.is_assigned && !a.can_receive;
+}
+bool unset_against(const arg_item& d, const arg_item& a) {
+  return d.read_before_set && !a.is_set;
+}
 bool usage_may_differ(const arg_item& d, const arg_item& a) {
-  return (d.is_assigned && !a.can_receive) || (d.read_before_set && !a.is_set);
+  return modified_against(d, a) || unset_against(d, a);
 }
 
 // Data types, then character and Hollerith lengths, under one count, from
@@ -392,9 +398,8 @@ void compare_usage(std::string_view name, const arg_list_head* r,
     const arg_item& d = r->arg_items[i];
     const arg_item& a = l->arg_items[i];
     if (d.storage_class != CLASS_VAR || a.storage_class != CLASS_VAR) continue;
-    const bool modified = d.is_assigned && !a.can_receive;
-    const bool unset = d.read_before_set && !a.is_set;
-    if (!modified && !unset) continue;
+    if (!usage_may_differ(d, a)) continue;
+    const bool modified = modified_against(d, a);
     if (limited(name, " argument usage mismatch")) return;
     put_at_position(i);
     put_arg(true, d.name);

@@ -6,6 +6,7 @@
 
 #include "base/options.h"
 #include "base/run.h"
+#include "base/sorting.h"
 #include "base/text_out.h"
 #include "symtab/symtab.h"
 #include "symtab/types.h"
@@ -49,12 +50,7 @@ void stable_sort_by_name(T* first, T* last, Entry entry_of) {
     std::stable_sort(first, last, less);
     return;
   }
-  for (T* i = first + 1; i < last; i++) {
-    T moved = *i;
-    T* j = i;
-    for (; j > first && less(moved, j[-1]); j--) *j = j[-1];
-    *j = moved;
-  }
+  insertion_sort(first, last, less);
 }
 
 void print_spaces(FILE* out, long n) {

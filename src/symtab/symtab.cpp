@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/run.h"
+#include "base/sorting.h"
 #include "diag/diag.h"
 #include "base/options.h"
 #include "symtab/intrinsic.h"
@@ -413,15 +414,6 @@ bool keyed_before(const keyed_entry& a, const keyed_entry& b) {
   return (a.key & 0xff) != 0 && name_before_from(a.entry->name + 8, b.entry->name + 8);
 }
 
-void insertion_sort(keyed_entry* a, int n) {
-  for (int i = 1; i < n; i++) {
-    const keyed_entry e = a[i];
-    int j = i;
-    for (; j > 0 && keyed_before(e, a[j - 1]); j--) a[j] = a[j - 1];
-    a[j] = e;
-  }
-}
-
 keyed_entry keyed_work[2][LOCSYMTABSZ];
 
 }  // namespace
@@ -433,12 +425,7 @@ keyed_entry keyed_work[2][LOCSYMTABSZ];
 // kept from one sort to the next.
 void sort_by_name(local_entry** entries, int n) {
   if (n <= 24) {
-    for (int i = 1; i < n; i++) {
-      local_entry* e = entries[i];
-      int j = i;
-      for (; j > 0 && name_before(e, entries[j - 1]); j--) entries[j] = entries[j - 1];
-      entries[j] = e;
-    }
+    insertion_sort(entries, entries + n, name_before);
     return;
   }
   if (n > LOCSYMTABSZ) {
@@ -449,7 +436,8 @@ void sort_by_name(local_entry** entries, int n) {
   keyed_entry* to = keyed_work[1];
   for (int i = 0; i < n; i++) from[i] = keyed(entries[i]);
   constexpr int RUN = 16;
-  for (int lo = 0; lo < n; lo += RUN) insertion_sort(from + lo, std::min(RUN, n - lo));
+  for (int lo = 0; lo < n; lo += RUN)
+    insertion_sort(from + lo, from + std::min(lo + RUN, n), keyed_before);
   for (int width = RUN; width < n; width *= 2) {
     for (int lo = 0; lo < n; lo += 2 * width) {
       const int mid = std::min(lo + width, n);
